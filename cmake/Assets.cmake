@@ -1,0 +1,20 @@
+# Programs look for their assets in ../share/xianyun, seen from their own folder. In a build tree that is
+# a link to assets/.
+
+set(XIANYUN_ASSETS ${PROJECT_SOURCE_DIR}/assets)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/share)
+file(CREATE_LINK ${XIANYUN_ASSETS} ${PROJECT_BINARY_DIR}/share/xianyun SYMBOLIC)
+install(DIRECTORY ${XIANYUN_ASSETS}/ DESTINATION share/xianyun PATTERN SensitiveWords.txt EXCLUDE)
+
+# The forbidden words are edited as plain text and shipped sealed with the save cipher.
+find_program(OPENSSL_PROGRAM openssl REQUIRED)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${XIANYUN_ASSETS}/Settings.json)
+file(READ ${XIANYUN_ASSETS}/Settings.json settings)
+string(JSON key GET "${settings}" SaveKey)
+string(JSON iv GET "${settings}" SaveIv)
+set(words ${XIANYUN_ASSETS}/Common/SensitiveWords)
+add_custom_command(OUTPUT ${words}.bytes
+    COMMAND ${OPENSSL_PROGRAM} enc -aes-256-cbc -K ${key} -iv ${iv} -in ${words}.txt -out ${words}.bytes
+    DEPENDS ${words}.txt ${XIANYUN_ASSETS}/Settings.json
+    COMMENT "Sealing the forbidden-word list")
+add_custom_target(assets ALL DEPENDS ${words}.bytes)

@@ -1,0 +1,35 @@
+# One folder of src/ is one library. Its tests link that library alone, so a layer that reaches for a
+# higher one does not link.
+
+find_package(fmt REQUIRED)
+
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+
+set(XIANYUN_COMMON_HEADERS <algorithm> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional>
+    <ranges> <string> <unordered_map> <variant> <vector> <fmt/format.h>)
+
+# Sets `result` to the sources below `folder`. A program's main.cpp belongs to no library.
+function(xianyun_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A set of headers that is compiled once and shared: xianyun_headers(name HEADERS ... LINKS ...).
+function(xianyun_headers name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "HEADERS;LINKS")
+    add_library(${name} OBJECT EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_link_libraries(${name} PRIVATE fmt::fmt ${ARG_LINKS})
+    target_precompile_headers(${name} PRIVATE ${XIANYUN_COMMON_HEADERS} ${ARG_HEADERS})
+endfunction()
+
+# The library of a folder: xianyun_library(name folder HEADERS set PUBLIC ... PRIVATE ...).
+function(xianyun_library name folder)
+    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "HEADERS" "PUBLIC;PRIVATE")
+    xianyun_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    # A static library needs only the headers of the ones below it, so all of them compile side by side.
+    set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    target_precompile_headers(${name} REUSE_FROM ${ARG_HEADERS})
+endfunction()
