@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Service.h"
+#include "store/JsonSql.h"
+#include "store/RecordIds.h"
+#include "store/Records.h"
+
+/// The player's save: opens it, serves its records and rewrites the encrypted file at most once a frame.
+class SqlManager : public Engine::Service<SqlManager> {
+public:
+    static constexpr std::string_view SavePath = "/PlayerData.bytes";
+    static constexpr std::string_view LastUpdateDataTime = "LastUpdateDataTime";
+
+    /// The online server, as far as the store is concerned with it.
+    struct Uplink {
+        std::function<bool()> isConnected;
+        std::function<void(const std::string& text)> upload;
+    };
+
+    /// Opens the store. A damaged file is moved aside; one that cannot be read at all throws.
+    SqlManager();
+    /// Writes what has not been saved yet.
+    ~SqlManager();
+
+    static JsonSql& sql() { return *Current().sql_; }
+    /// Whether the start found no readable store.
+    static bool IsNewPlayer() { return Current().isNewPlayer_; }
+    /// Whether this is the first start of the UTC day.
+    static bool IsFirstLogin() { return Current().isFirstLogin_; }
+
+    template <class T>
+    static std::vector<T> Select(const JsonSql::Predicate<T>& exp = {}) {
+        return sql().Select<T>(exp);
+    }
+    template <class T>
+    static std::optional<T> SelectOne(const JsonSql::Predicate<T>& exp = {}) {
+        return sql().SelectOne<T>(exp);
+    }
+    template <class T>
+    static void Insert(const T& record) {
+        sql().Insert(record);
+    }
+    template <class T>
+    static void Update(const T& record) {
+        sql().Update(record);
+    }
+    template <class T>
+    static void Update(const T& record, const std::type_identity_t<JsonSql::Predicate<T>>& exp) {
+        sql().Update(record, exp);
+    }
+    template <std::derived_from<GuidData> T>
+    static void Delete(const T& record) {
+        DeleteByGuid(record);
+    }
+    template <class T>
+    static bool DeleteByGuid(const T& record) {
+        return sql().DeleteByGuid<T>(record.guid);
+    }
+    template <class T>
+    static bool Delete(const JsonSql::Predicate<T>& exp) {
+        return sql().Delete<T>(exp);
+    }
+    template <class T>
+    static void Clear() {
+        sql().Clear<T>();
+    }
+
+    /// Encrypted files in the data folder. `path` starts at that folder.
+    static bool Exists(std::string_view path);
+    static std::string ReadAllText(std::string_view path);
+    static void WriteAllText(std::string_view path, const std::string& contents);
+    static void Delete(std::string_view path);
+    using Service::Exists;
+
+    /// Deletes the save. Nothing is written afterwards, so the data stays deleted.
+    static void ClearData();
+    /// The text of the file, which can be a frame behind the open store.
+    static std::string Test_GetJson();
+    /// When the file was last written, in Unix seconds, or 0.
+    static std::uint64_t GetLastUpdateTime();
+
+    /// While the link is up, a save also uploads the store text, at most once a minute.
+    static void SetUplink(Uplink uplink);
+    /// Puts the server's copy in place of the file and the open store. Returns false, logs why and changes
+    /// nothing if the copy is not a store with a role or cannot be written. Sign in again after it.
+    static bool SaveServerData(std::string_view data);
+    /// Notes that the server has acknowledged an upload.
+    static void UpdateDataTime();
+    static void SetLastUpdate(std::uint64_t time);
+
+private:
+    RecordIds ids_;
+    std::shared_ptr<JsonSql> sql_;
+    bool isNewPlayer_ = false;
+    bool isFirstLogin_ = false;
+};
