@@ -1,0 +1,99 @@
+#include "engine/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace Engine::Files {
+namespace {
+
+using std::filesystem::path;
+
+/// An open file, closed at the end of its scope at the latest.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number_ >= 0) Close();
+    }
+
+    int Number() const { return number_; }
+    int Close() { return ::close(std::exchange(number_, -1)); }
+
+private:
+    int number_;
+};
+
+[[noreturn]] void Fail(int error, const std::string& verb, const path& file) {
+    throw std::system_error(error, std::generic_category(), "cannot " + verb + " " + file.string());
+}
+
+/// Makes one system call towards replacing `file`, again if a signal interrupts it, and checks the result.
+template <class Call>
+auto Checked(Step step, const path& file, Call call) {
+    if (Interceptor::Exists()) {
+        if (const int error = Interceptor::Current().Before(step, file)) Fail(error, "write", file);
+    }
+    auto result = call();
+    while (result < 0 && errno == EINTR) result = call();
+    if (result < 0) Fail(errno, "write", file);
+    return result;
+}
+
+void WriteDurably(const path& temporary, const path& file, std::string_view bytes) {
+    Descriptor out(Checked(Step::Create, file, [&] {
+        return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    }));
+    while (!bytes.empty()) {
+        const auto written =
+            Checked(Step::Write, file, [&] { return ::write(out.Number(), bytes.data(), bytes.size()); });
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    Checked(Step::Flush, file, [&] { return ::fsync(out.Number()); });
+    Checked(Step::Close, file, [&] { return out.Close(); });
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const path& file) {
+    const Descriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.Number() < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        Fail(errno, "read", file);
+    }
+    std::string bytes;
+    std::array<char, 65536> buffer;
+    while (const auto count = ::read(in.Number(), buffer.data(), buffer.size())) {
+        if (count > 0) {
+            bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            Fail(errno, "read", file);
+        }
+    }
+    return bytes;
+}
+
+void Replace(const path& file, std::string_view bytes) {
+    const path temporary = file.string() + ".tmp";
+    try {
+        WriteDurably(temporary, file, bytes);
+        Checked(Step::Rename, file, [&] { return ::rename(temporary.c_str(), file.c_str()); });
+    } catch (const std::system_error&) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+
+    const path folderPath = std::filesystem::absolute(file).parent_path();
+    const Descriptor folder(Checked(Step::OpenFolder, file, [&] {
+        return ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }));
+    Checked(Step::FlushFolder, file, [&] { return ::fsync(folder.Number()); });
+}
+
+}  // namespace Engine::Files

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Service.h"
+
+/// Whole-file reads and writes. Every failure is a std::system_error that names the file.
+namespace Engine::Files {
+
+/// The bytes of a file, or nothing if there is no such file.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Replaces a file so that a crash, a power cut or a full disk leaves either the old bytes or the new.
+void Replace(const std::filesystem::path& path, std::string_view bytes);
+
+/// The system calls of `Replace`, in order.
+enum class Step { Create, Write, Flush, Close, Rename, OpenFolder, FlushFolder };
+
+/// While one of these exists, it is asked before each step of `Replace`, so that a test can fail that step.
+class Interceptor : public Service<Interceptor> {
+public:
+    virtual ~Interceptor() = default;
+
+    /// The error number with which the step shall fail, or 0 to let it run.
+    virtual int Before(Step step, const std::filesystem::path& path) = 0;
+};
+
+}  // namespace Engine::Files
