@@ -13,6 +13,9 @@ namespace Numeric {
 inline constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 inline constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 
+/// Rates, chances and bonuses in the game data are whole numbers, of which this many make 100%.
+inline constexpr std::int32_t TenThousand = 10000;
+
 template <std::integral T>
 constexpr T WrapAdd(T a, std::type_identity_t<T> b) {
     return static_cast<T>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
