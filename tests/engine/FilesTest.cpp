@@ -1,0 +1,109 @@
+#include "engine/Files.h"
+
+#include "engine/Settings.h"
+#include "support/engine/EngineFixture.h"
+
+namespace Engine {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::SizeIs;
+using testing::ThrowsMessage;
+
+struct FullDisk : Files::Interceptor {
+    int Before(Files::Step step, const std::filesystem::path&) override {
+        return step == Files::Step::Write ? ENOSPC : 0;
+    }
+};
+
+class FilesTest : public EngineFixture {
+protected:
+    const std::filesystem::path preferences = "data/Preferences.json";
+};
+
+TEST_F(FilesTest, AMissingFileIsNotAnUnreadableOne) {
+    EXPECT_EQ(Files::Read(folder.Path() / "none"), std::nullopt);
+    EXPECT_THROW(Files::Read(folder.Path()), std::system_error);
+}
+
+TEST_F(FilesTest, PreferencesKeepTheirKindsOverARestart) {
+    PlayerPrefs::SetInt("count", -3);
+    PlayerPrefs::SetFloat("light", 1);
+    PlayerPrefs::SetString("name", "林远");
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("count"), -3);
+    EXPECT_EQ(PlayerPrefs::GetFloat("light"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "林远");
+    EXPECT_EQ(PlayerPrefs::GetInt("light", 7), 7);
+
+    PlayerPrefs::DeleteAll();
+    Restart();
+    EXPECT_FALSE(PlayerPrefs::HasKey("count"));
+}
+
+TEST_F(FilesTest, DamagedPreferencesReadAsEmpty) {
+    for (const char* text : {"", R"({"count": 1)", "[1]", R"({"count": 1, "more": null})"}) {
+        StopServices();
+        folder.Write(preferences, text);
+        StartServices();
+        EXPECT_FALSE(PlayerPrefs::HasKey("count")) << text;
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Preferences.json")));
+    }
+}
+
+TEST_F(FilesTest, AFullDiskKeepsTheOldPreferencesUntilThereIsRoom) {
+    PlayerPrefs::SetInt("count", 1);
+    RunFrame();
+    const auto before = Files::Read(folder.Path() / preferences);
+    {
+        const FullDisk fullDisk;
+        PlayerPrefs::SetInt("count", 2);
+        Wait(1);
+    }
+    EXPECT_EQ(Files::Read(folder.Path() / preferences), before);
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+    RunFrame();
+    EXPECT_THAT(Files::Read(folder.Path() / preferences).value(), HasSubstr("2"));
+}
+
+TEST_F(FilesTest, ABadSettingNamesItsFileAndKeyButNotItsValue) {
+    const Settings settings(
+        folder.Write("Settings.json", R"({"Good": "00fF", "Bad": "12zz", "Port": 70000})"));
+    EXPECT_EQ(settings.Bytes("Good", 2), std::string("\0\xff", 2));
+
+    const std::pair<const char*, Action> cases[] = {
+        {"Bad", [&] { settings.Bytes("Bad", 2); }},
+        {"Good", [&] { settings.Bytes("Good", 3); }},
+        {"Port", [&] { settings.Integer("Port", 1, 65535); }},
+        {"Port", [&] { settings.Text("Port"); }},
+        {"Absent", [&] { settings.Text("Absent"); }},
+    };
+    for (const auto& [key, read] : cases) {
+        EXPECT_THAT(read, ThrowsMessage<std::runtime_error>(
+                              AllOf(HasSubstr("Settings.json"), HasSubstr(key), Not(HasSubstr("12zz")))));
+    }
+}
+
+TEST_F(FilesTest, AnAssetIsOneObjectWhileItIsHeld) {
+    environment.assetFolder = folder.Path() / "assets";
+    folder.Write("assets/Config/Table.json", "old");
+    folder.Write("assets/Atlas/Icon/herb.svg", "<svg/>");
+    Restart();
+
+    auto table = Resources::Load<TextAsset>("Config/Table");
+    folder.Write("assets/Config/Table.json", "new");
+    EXPECT_EQ(Resources::Load<TextAsset>("Config/Table"), table);
+    table.reset();
+    EXPECT_EQ(Resources::Load<TextAsset>("Config/Table")->text, "new");
+
+    EXPECT_FALSE(Resources::Load<Sprite>("Config/Table"));
+    EXPECT_FALSE(Resources::Load<TextAsset>("Config/None"));
+    EXPECT_EQ(Resources::Load<SpriteAtlas>("Atlas/Icon")->GetSprite("herb")->Name(), "herb");
+    EXPECT_THAT(Resources::LoadAll<Sprite>("Atlas"), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace Engine
