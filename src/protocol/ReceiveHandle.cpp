@@ -1,0 +1,6 @@
+#include "protocol/ReceiveHandle.h"
+
+#include "engine/Log.h"
+
+ReceiveHandle::ReceiveHandle()
+    : BaseReceiveHandle(GameProtocol::Codes(), Engine::Log::Info, Engine::Log::Error) {}
