@@ -6,12 +6,26 @@
 #include <memory>
 
 namespace Engine {
+namespace {
 
-std::string TypeName(const std::type_info& type) {
+std::string Demangle(const std::type_info& type) {
     const auto release = [](char* text) { std::free(text); };
     const std::unique_ptr<char, decltype(release)> readable(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), release);
-    const std::string name = readable ? readable.get() : type.name();
+    return readable ? readable.get() : type.name();
+}
+
+}  // namespace
+
+std::string FullTypeName(const std::type_info& type) {
+    auto name = Demangle(type);
+    for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at))
+        name.replace(at, 2, ".");
+    return name;
+}
+
+std::string TypeName(const std::type_info& type) {
+    const auto name = Demangle(type);
     const auto scope = name.rfind("::", name.find('<'));
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }

@@ -5,6 +5,9 @@
 
 namespace Engine {
 
+/// The name of a class with its namespaces, joined by dots, such as "GameLogic.DB_Role".
+std::string FullTypeName(const std::type_info& type);
+
 /// The name of a class without its namespace, such as "LoginPage".
 std::string TypeName(const std::type_info& type);
 
