@@ -89,6 +89,17 @@ inline constexpr std::array AllGameQualityTypes = {GameQualityType::Ordinary,  G
                                                    GameQualityType::Taoist,    GameQualityType::Divine};
 inline constexpr std::array AllClanTypes = {ClanType::ZhengDao, ClanType::MoDao};
 
+/// What `Random::GetRandomEnum` draws from.
+constexpr const auto& EnumValues(BattleAttrType) {
+    return AllBattleAttrTypes;
+}
+constexpr const auto& EnumValues(GameQualityType) {
+    return AllGameQualityTypes;
+}
+constexpr const auto& EnumValues(ClanType) {
+    return AllClanTypes;
+}
+
 /// The number that stands for an enumerator.
 template <class Enum>
 requires std::is_enum_v<Enum>

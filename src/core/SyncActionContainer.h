@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "engine/Action.h"
-#include "engine/Service.h"
 
 /// Hands work from any thread over to one owner thread. An action that fails is logged and stops nothing.
 class SyncActionContainer {
@@ -34,16 +33,3 @@ private:
     std::mutex mutex_;
     std::deque<Action> queue_;
 };
-
-namespace ZelvoEngine {
-
-/// The hand-over to the main thread that the world map's tick drains.
-class ThreadSynchronizationContext : public SyncActionContainer,
-                                     public Engine::Service<ThreadSynchronizationContext> {
-public:
-    using SyncActionContainer::SyncActionContainer;
-
-    static ThreadSynchronizationContext& Instance() { return Current(); }
-};
-
-}  // namespace ZelvoEngine

@@ -45,6 +45,13 @@ std::string Settings::Text(const std::string& key) const {
     return Get<std::string>(key, "a text");
 }
 
+std::string Settings::Text(const std::string& key, const std::string& expected,
+                           const std::function<bool(const std::string&)>& isValid) const {
+    const auto& text = Get<std::string>(key, expected);
+    if (!isValid(text)) Reject(key, expected);
+    return text;
+}
+
 std::vector<std::string> Settings::Texts(const std::string& key) const {
     return Get<std::vector<std::string>>(key, "a list of texts");
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -16,6 +17,9 @@ public:
     explicit Settings(std::filesystem::path file);
 
     std::string Text(const std::string& key) const;
+    /// A text that `isValid` accepts. `expected` says in the error what that is.
+    std::string Text(const std::string& key, const std::string& expected,
+                     const std::function<bool(const std::string&)>& isValid) const;
     std::vector<std::string> Texts(const std::string& key) const;
     std::int64_t Integer(const std::string& key, std::int64_t min, std::int64_t max) const;
     /// The `count` bytes that the setting spells in hexadecimal.
