@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SyncActionContainer.h"
+#include "core/ThreadSynchronizationContext.h"
 #include "core/Time.h"
 #include "engine/Log.h"
 
