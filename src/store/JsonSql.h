@@ -93,11 +93,11 @@ public:
     std::int64_t HighestGuid() const { return highestGuid_; }
 
 private:
-    /// One member of the store text. One that is no table of ours is only kept.
+    /// One member of the store text: a named table, or the text of something that this version does not know.
     struct Member {
-        std::string quotedName;
+        std::string_view name;
         Table table;
-        std::optional<std::string> foreignText;
+        std::string foreignText;
     };
 
     JsonSql() = default;
@@ -116,9 +116,9 @@ private:
         return {.test = test, .guid = guid};
     }
 
-    void Read(std::string_view json);
-    void ReadTable(Table& table, std::string_view text);
-    std::string Kept(std::string_view value, int depth) const;
+    bool Read(std::string_view json);
+    void ReadMember(std::string_view quotedName, std::string_view value);
+    std::string LaidOut(std::string_view value, int depth) const;
 
     void Scan(std::string_view name, const Table::Test& isLast) const;
     Table& Open(std::string_view name);
@@ -130,4 +130,5 @@ private:
     SaveAction saveAction_;
     bool isSaveDue_ = false;
     std::int64_t highestGuid_ = 0;
+    mutable std::size_t lastTextSize_ = 0;
 };

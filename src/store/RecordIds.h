@@ -18,5 +18,5 @@ public:
 
 private:
     std::int64_t floor_ = 0;
-    std::map<std::string, std::int64_t, std::less<>> lastByType_;
+    std::map<std::string, std::int64_t> lastByType_;
 };

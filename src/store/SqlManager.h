@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,7 +76,7 @@ public:
     /// Encrypted files in the data folder. `path` starts at that folder.
     static bool Exists(std::string_view path);
     static std::string ReadAllText(std::string_view path);
-    static void WriteAllText(std::string_view path, const std::string& contents);
+    static void WriteAllText(std::string_view path, std::string_view contents);
     static void Delete(std::string_view path);
     using Service::Exists;
 
@@ -98,8 +97,22 @@ public:
     static void SetLastUpdate(std::uint64_t time);
 
 private:
+    void OpenFile();
+    std::shared_ptr<JsonSql> Parse(std::string_view text, bool& isExist);
+    void InitFirstLogin();
+
+    void Save(const std::string& text);
+    void Upload(const std::string& text);
+    void WriteOrRetry(const std::string& text);
+    void Write(std::string_view text);
+    void RetryWrite();
+
     RecordIds ids_;
     std::shared_ptr<JsonSql> sql_;
+    Uplink uplink_;
+    std::uint64_t lastUploadTime_ = 0;
+    bool hasWriteFailed_ = false;
+    bool isCleared_ = false;
     bool isNewPlayer_ = false;
     bool isFirstLogin_ = false;
 };

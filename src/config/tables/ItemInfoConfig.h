@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/BaseConfig.h"
+#include "config/GameConst.h"
 #include "config/tables/TypedEntry.h"
 
 /// A kind of item.
@@ -39,6 +40,7 @@ public:
 
     bool IsExistEffect(UseEffectType type) const;
     bool IsMonsterMat() const;
+    bool IsOre() const { return Type1 == GameConst::ItemType_Mat && Type2 == GameConst::Mat_KuangShi; }
     /// Throws for an item that is no forging material.
     int GetForgeValue() const;
 

@@ -1,0 +1,175 @@
+#include "store/JsonSql.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "core/Timer.h"
+#include "engine/Log.h"
+#include "store/JsonText.h"
+#include "store/Records.h"
+
+namespace JsonText = Stored::JsonText;
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int TableDepth = 1;
+
+#define NAME_OF(Record, ...) GameLogic::Record::FullName,
+constexpr std::array OurTables = {TABLE_RECORDS(NAME_OF)};
+#undef NAME_OF
+
+std::string Unquote(std::string_view quoted) {
+    return Json::parse(quoted).get<std::string>();
+}
+
+void Expect(bool isWellFormed, std::string_view what) {
+    if (!isWellFormed) throw std::runtime_error(fmt::format("The store text has no proper {}", what));
+}
+
+std::int64_t GuidOf(const Json& value) {
+    const auto guid = value.find("guid");
+    return guid != value.end() && guid->is_number_integer() ? guid->get<std::int64_t>() : 0;
+}
+
+std::int64_t HighestGuidIn(const Json& value) {
+    auto highest = GuidOf(value);
+    if (value.is_structured()) {
+        for (const auto& part : value) highest = std::max(highest, HighestGuidIn(part));
+    }
+    return highest;
+}
+
+/// The texts of the rows of a table object.
+std::vector<std::string_view> RowsOf(std::string_view table) {
+    if (table == "null") return {};
+    Expect(table.starts_with('{'), "table");
+
+    const auto parts = JsonText::Parts(table);
+    for (std::size_t i = 0; i < parts.size(); i += 2) {
+        if (Unquote(parts[i]) != "data" || parts[i + 1] == "null") continue;
+        Expect(parts[i + 1].starts_with('['), "list of rows");
+        return JsonText::Parts(parts[i + 1]);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::shared_ptr<JsonSql> JsonSql::GetJsonSql(std::string_view json, SaveAction saveAction, bool& isExist) {
+    const std::shared_ptr<JsonSql> sql(new JsonSql);
+    sql->saveAction_ = std::move(saveAction);
+    isExist = false;
+    if (!json.empty() && !Engine::Log::Guard([&] { isExist = sql->Read(json); })) sql->name2Table_.clear();
+    return sql;
+}
+
+bool JsonSql::Read(std::string_view json) {
+    const auto store = JsonText::Check(json);
+    if (store == "null") return false;
+    Expect(store.starts_with('{'), "object of tables");
+
+    const auto parts = JsonText::Parts(store);
+    bool hasTable = false;
+    for (std::size_t i = 0; i < parts.size(); i += 2) {
+        ReadMember(parts[i], parts[i + 1]);
+        hasTable |= parts[i + 1].starts_with('{');
+    }
+    Expect(hasTable || parts.empty(), "table");
+    return true;
+}
+
+void JsonSql::ReadMember(std::string_view quotedName, std::string_view value) {
+    const auto* const ours = std::ranges::find(OurTables, Unquote(quotedName));
+    if (ours == OurTables.end()) {
+        name2Table_.emplace_back().foreignText =
+            fmt::format("{}: {}", quotedName, LaidOut(value, TableDepth));
+        return;
+    }
+
+    auto& table = Open(*ours);
+    for (const auto row : RowsOf(value)) {
+        const auto parsed = Json::parse(row);
+        highestGuid_ = std::max(highestGuid_, HighestGuidIn(parsed));
+        table.Insert({.guid = GuidOf(parsed), .text = LaidOut(row, Stored::RowDepth)});
+    }
+}
+
+std::string JsonSql::LaidOut(std::string_view value, int depth) const {
+    // Indentation would let a small hostile text grow huge, and a read-only store has no use for it.
+    return saveAction_ ? JsonText::Indent(value, depth) : std::string(value);
+}
+
+std::string JsonSql::ToString() const {
+    constexpr std::size_t roomToGrow = 4096;
+    std::string text = "{";
+    text.reserve(lastTextSize_ + roomToGrow);
+    for (const auto& member : name2Table_) {
+        if (&member != &name2Table_.front()) text += ',';
+        JsonText::NewLine(text, TableDepth);
+        if (member.name.empty()) {
+            text += member.foreignText;
+        } else {
+            text += fmt::format("\"{}\": ", member.name);
+            member.table.AppendTo(text);
+        }
+    }
+    text += name2Table_.empty() ? "}" : "\n}";
+    lastTextSize_ = text.size();
+    return text;
+}
+
+void JsonSql::Save() {
+    // All stores share the timer's key, so one that is never saved must not take it.
+    if (!saveAction_) return;
+    isSaveDue_ = true;
+    Timer::ExecuteAction(Timer::UpdateAction::SqlSave, [weak = weak_from_this()] {
+        if (const auto sql = weak.lock()) sql->Flush();
+    });
+}
+
+void JsonSql::Flush() {
+    if (!isSaveDue_) return;
+    saveAction_(ToString());
+    isSaveDue_ = false;
+}
+
+void JsonSql::Clear() {
+    name2Table_.clear();
+    Save();
+}
+
+void JsonSql::Scan(std::string_view name, const Table::Test& isLast) const {
+    const auto member = std::ranges::find(name2Table_, name, &Member::name);
+    if (member != name2Table_.end()) member->table.Find({.test = isLast});
+}
+
+JsonSql::Table& JsonSql::Open(std::string_view name) {
+    const auto member = std::ranges::find(name2Table_, name, &Member::name);
+    if (member != name2Table_.end()) return member->table;
+
+    name2Table_.emplace_back().name = name;
+    return name2Table_.back().table;
+}
+
+void JsonSql::Replace(std::string_view name, const Table::Choice& choice, Table::Row row) {
+    if (!Open(name).Update(choice, std::move(row))) {
+        Engine::Log::Error(fmt::format("更新失败 找不到符合条件的数据:{}", name));
+    }
+    Save();
+}
+
+bool JsonSql::Erase(std::string_view name, const Table::Choice& choice) {
+    const bool wasThere = Open(name).Delete(choice);
+    if (wasThere) Save();
+    return wasThere;
+}
+
+void JsonSql::Drop(std::string_view name) {
+    std::erase_if(name2Table_, [name](const Member& member) { return member.name == name; });
+}

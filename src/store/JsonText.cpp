@@ -1,0 +1,94 @@
+#include "store/JsonText.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace Stored::JsonText {
+namespace {
+
+constexpr std::string_view Space = " \t\r\n";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view Punctuation = "{}[],:";
+constexpr std::string_view WordEnd = " \t\r\n{}[],:";
+
+bool Opens(std::string_view token) {
+    return token == "{" || token == "[";
+}
+
+bool Closes(std::string_view token) {
+    return token == "}" || token == "]";
+}
+
+std::size_t TokenLength(std::string_view text) {
+    if (Punctuation.find(text.front()) != text.npos) return 1;
+    if (text.front() != '"') return std::min(text.find_first_of(WordEnd), text.size());
+
+    std::size_t end = 1;
+    while (text.at(end) != '"') end += text[end] == '\\' ? 2 : 1;
+    return end + 1;
+}
+
+/// Takes a string, a number, a keyword or one punctuation mark off the front of `rest`. Empty at the end.
+std::string_view NextToken(std::string_view& rest) {
+    rest.remove_prefix(std::min(rest.find_first_not_of(Space), rest.size()));
+    const auto token = rest.substr(0, rest.empty() ? 0 : TokenLength(rest));
+    rest.remove_prefix(token.size());
+    return token;
+}
+
+/// Takes one whole value off the front of `rest`.
+std::string_view NextValue(std::string_view& rest) {
+    const char* begin = nullptr;
+    int depth = 0;
+    do {
+        const auto token = NextToken(rest);
+        if (!begin) begin = token.data();
+        depth += Opens(token) - Closes(token);
+        if (depth > MaxDepth) throw std::runtime_error("The JSON text is nested too deeply");
+    } while (depth > 0);
+    return {begin, rest.data()};
+}
+
+}  // namespace
+
+std::string_view Check(std::string_view text) {
+    // The parser takes a zero byte for the end of its input.
+    if (text.find('\0') != text.npos || !nlohmann::json::accept(text)) {
+        throw std::runtime_error("The text is not JSON");
+    }
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+    return NextValue(text);
+}
+
+std::vector<std::string_view> Parts(std::string_view container) {
+    std::vector<std::string_view> parts;
+    NextToken(container);
+    if (auto inside = container; Closes(NextToken(inside))) return parts;
+    do {
+        parts.push_back(NextValue(container));
+    } while (!Closes(NextToken(container)));
+    return parts;
+}
+
+std::string Indent(std::string_view value, int depth) {
+    std::string text;
+    text.reserve(value.size());
+    std::string_view previous;
+    for (auto token = NextToken(value); !token.empty(); token = NextToken(value)) {
+        depth += Opens(previous) - Closes(token);
+        // An empty object or array stays on one line.
+        if (previous == "," || Opens(previous) != Closes(token)) NewLine(text, depth);
+        if (previous == ":") text += ' ';
+        text += token;
+        previous = token;
+    }
+    return text;
+}
+
+void NewLine(std::string& text, int depth) {
+    constexpr std::size_t spacesPerLevel = 2;
+    text += '\n';
+    text.append(depth * spacesPerLevel, ' ');
+}
+
+}  // namespace Stored::JsonText

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Cuts and lays out JSON text without turning it into values, so that no digit or escape of it changes.
+namespace Stored::JsonText {
+
+inline constexpr int MaxDepth = 64;
+
+/// Throws unless `text` is one JSON value that nests at most `MaxDepth` deep. Returns the value without the
+/// space around it. The other functions take only such text, or parts of it.
+std::string_view Check(std::string_view text);
+
+/// The elements of an array, or the names and values of an object in turn.
+std::vector<std::string_view> Parts(std::string_view container);
+
+/// `value` with one member a line, for a place that is `depth` levels deep.
+std::string Indent(std::string_view value, int depth);
+
+/// Appends a line break and the indentation of `depth` levels.
+void NewLine(std::string& text, int depth);
+
+}  // namespace Stored::JsonText

@@ -1,0 +1,204 @@
+#include "store/SqlManager.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <filesystem>
+#include <stdexcept>
+
+#include "core/AesTools.h"
+#include "core/StringExtend.h"
+#include "core/TimeTool.h"
+#include "core/Timer.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace Log = Engine::Log;
+using Engine::PlayerPrefs;
+
+namespace {
+
+constexpr const char* FirstLoginKey = "FirstLogin";
+constexpr std::uint64_t UploadInterval = 60;
+
+std::filesystem::path FullPath(std::string_view path) {
+    const auto& folder = Engine::Runtime::environment().dataFolder;
+    return std::filesystem::path(fmt::format("{}/{}", folder.string(), path)).lexically_normal();
+}
+
+void StampSaveTime() {
+    PlayerPrefs::SetString(std::string(SqlManager::LastUpdateDataTime),
+                           std::to_string(TimeTool::GetCurTime()));
+}
+
+std::optional<std::string> ReadSaveFile() {
+    try {
+        return Engine::Files::Read(FullPath(SqlManager::SavePath));
+    } catch (const std::system_error& error) {
+        // Starting as a new player would put a fresh save over one that may be perfectly good.
+        throw std::runtime_error(fmt::format("存档无法读取,游戏没有启动: {}", error.what()));
+    }
+}
+
+void MoveDamagedSaveAside() {
+    const auto file = FullPath(SqlManager::SavePath);
+    auto stamp = TimeTool::GetCurTime();
+    const auto target = [&] { return fmt::format("{}.damaged-{}", file.string(), stamp); };
+    while (std::filesystem::exists(target())) ++stamp;
+
+    std::filesystem::rename(file, target());
+    Log::Error(fmt::format("The save is damaged and has been moved to {}", target()));
+}
+
+}  // namespace
+
+SqlManager::SqlManager() {
+    OpenFile();
+    if (isNewPlayer_) PlayerPrefs::DeleteAll();
+    InitFirstLogin();
+}
+
+SqlManager::~SqlManager() {
+    uplink_ = {};
+    Log::Guard([this] {
+        sql_->Flush();
+        if (hasWriteFailed_) Write(sql_->ToString());
+    });
+}
+
+void SqlManager::OpenFile() {
+    const auto bytes = ReadSaveFile();
+    std::string text;
+    if (bytes) Log::Guard([&] { text = AesTools::DecryptString(*bytes); });
+
+    bool isExist = false;
+    sql_ = Parse(text, isExist);
+    RecordIds::StayAbove(sql_->HighestGuid());
+    isNewPlayer_ = !isExist;
+    if (bytes && !isExist && text != "null") MoveDamagedSaveAside();
+}
+
+std::shared_ptr<JsonSql> SqlManager::Parse(std::string_view text, bool& isExist) {
+    return JsonSql::GetJsonSql(text, std::bind_front(&SqlManager::Save, this), isExist);
+}
+
+void SqlManager::InitFirstLogin() {
+    const auto text = PlayerPrefs::GetString(FirstLoginKey);
+    const auto lastStart = text.empty() ? 0 : StringExtend::TryGetInt64(text);
+    if (!lastStart) Log::Error(fmt::format("The preference {} is not a number: {}", FirstLoginKey, text));
+
+    isFirstLogin_ = !lastStart || !TimeTool::IsToday(*lastStart);
+    PlayerPrefs::SetString(FirstLoginKey, std::to_string(TimeTool::GetCurTime()));
+}
+
+void SqlManager::Save(const std::string& text) {
+    if (isCleared_) return;
+    // Trouble with the server must not keep the file from being written.
+    Log::Guard([&] { Upload(text); });
+    WriteOrRetry(text);
+}
+
+void SqlManager::Upload(const std::string& text) {
+    const auto now = TimeTool::GetCurTime();
+    const auto interval = now - lastUploadTime_;
+    Log::Info(fmt::format("上次存档间隔:{0}", interval));
+    if (interval <= UploadInterval || !uplink_.isConnected || !uplink_.isConnected()) return;
+
+    Log::Info(fmt::format("上传存档:{}", now));
+    lastUploadTime_ = now;
+    uplink_.upload(text);
+}
+
+void SqlManager::WriteOrRetry(const std::string& text) {
+    try {
+        Write(text);
+    } catch (const std::exception& error) {
+        if (!std::exchange(hasWriteFailed_, true)) {
+            Log::Error(fmt::format("The game could not be saved and will keep trying: {}", error.what()));
+        }
+        Timer::ExecuteAction(Timer::UpdateAction::SqlSave, [] {
+            if (Exists()) Current().RetryWrite();
+        });
+    }
+}
+
+void SqlManager::RetryWrite() {
+    if (hasWriteFailed_) WriteOrRetry(sql_->ToString());
+}
+
+void SqlManager::Write(std::string_view text) {
+    WriteAllText(SavePath, text);
+    StampSaveTime();
+    if (std::exchange(hasWriteFailed_, false)) Log::Info("The game has been saved again");
+}
+
+bool SqlManager::Exists(std::string_view path) {
+    return std::filesystem::exists(FullPath(path));
+}
+
+std::string SqlManager::ReadAllText(std::string_view path) {
+    const auto bytes = Engine::Files::Read(FullPath(path));
+    if (!bytes) throw std::runtime_error(fmt::format("There is no file {}", FullPath(path).string()));
+    return AesTools::DecryptString(*bytes);
+}
+
+void SqlManager::WriteAllText(std::string_view path, std::string_view contents) {
+    Engine::Files::Replace(FullPath(path), AesTools::EncryptString(contents));
+}
+
+void SqlManager::Delete(std::string_view path) {
+    std::filesystem::remove(FullPath(path));
+}
+
+void SqlManager::ClearData() {
+    Delete(SavePath);
+    Current().isCleared_ = true;
+    Current().hasWriteFailed_ = false;
+}
+
+std::string SqlManager::Test_GetJson() {
+    return ReadAllText(SavePath);
+}
+
+std::uint64_t SqlManager::GetLastUpdateTime() {
+    const auto text = PlayerPrefs::GetString(std::string(LastUpdateDataTime));
+    const auto* const end = text.data() + text.size();
+    std::uint64_t time = 0;
+    return std::from_chars(text.data(), end, time).ptr == end ? time : 0;
+}
+
+void SqlManager::SetUplink(Uplink uplink) {
+    Current().uplink_ = std::move(uplink);
+}
+
+bool SqlManager::SaveServerData(std::string_view data) {
+    auto& self = Current();
+    bool isExist = false;
+    const auto copy = self.Parse(data, isExist);
+    if (!copy->SelectOne<GameLogic::DB_Role>()) {
+        Log::Error("The server's copy of the save is not a store with a role");
+        return false;
+    }
+    if (!Log::Guard([&] { self.Write(data); })) return false;
+
+    self.sql_ = copy;
+    self.isCleared_ = false;
+    self.lastUploadTime_ = TimeTool::GetCurTime();
+    RecordIds::StayAbove(copy->HighestGuid());
+    return true;
+}
+
+void SqlManager::UpdateDataTime() {
+    const auto now = TimeTool::GetCurTime();
+    if (const auto stored = GetLastUpdateTime(); stored < now) {
+        StampSaveTime();
+    } else {
+        Log::Info(fmt::format("当前时间 小于 上次更新的时间 {0}/{1}", now, stored));
+    }
+}
+
+void SqlManager::SetLastUpdate(std::uint64_t time) {
+    Current().lastUploadTime_ = time;
+    Log::Info(fmt::format("lastUploadTime:{}", time));
+}
