@@ -42,7 +42,7 @@ public:
 
     virtual void SetName(const std::string& name) = 0;
     virtual void SetVisible(bool isVisible) = 0;
-    /// Puts the item last among those of `parent` (null: on the canvas), keeping its local position.
+    /// Puts the item last among those of `parent` (null: on the canvas), keeping its offset from the corner.
     virtual void SetParent(View* parent) = 0;
 
     /// As the scene object's: the item's centre, with y pointing up.

@@ -1,0 +1,31 @@
+#include "platform/FolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <cerrno>
+#include <system_error>
+
+namespace Platform {
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) {
+        descriptor_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (descriptor_ < 0) error.assign(errno, std::generic_category());
+    }
+    if (error) throw std::system_error(error, "cannot use the data folder " + folder.string());
+
+    // A file system without locks is no reason not to play.
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor_);
+        throw std::runtime_error("another copy of the game is using the data folder " + folder.string());
+    }
+}
+
+FolderLock::~FolderLock() {
+    close(descriptor_);
+}
+
+}  // namespace Platform

@@ -1,0 +1,24 @@
+#include "platform/QuitSignals.h"
+
+#include <sys/signalfd.h>
+#include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <system_error>
+
+namespace Platform {
+
+QuitSignals::QuitSignals() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&held, number);
+    descriptor_ = signalfd(-1, &held, SFD_CLOEXEC | SFD_NONBLOCK);
+    if (descriptor_ < 0) throw std::system_error(errno, std::generic_category(), "cannot listen for signals");
+    pthread_sigmask(SIG_BLOCK, &held, nullptr);
+}
+
+QuitSignals::~QuitSignals() {
+    close(descriptor_);
+}
+
+}  // namespace Platform

@@ -1,0 +1,66 @@
+#include "platform/Stage.h"
+
+#include <QIcon>
+#include <QQmlEngine>
+#include <QScreen>
+
+#include "engine/Runtime.h"
+#include "platform/AnimationClock.h"
+#include "platform/InputRelay.h"
+#include "platform/Speaker.h"
+#include "platform/SystemClipboard.h"
+#include "platform/Window.h"
+#include "platform/items/ItemTree.h"
+#include "platform/items/Overlay.h"
+#include "platform/views/QuickTemplate.h"
+#include "platform/views/Values.h"
+
+namespace Platform {
+
+using std::filesystem::path;
+
+static_assert(Window::kCanvasSize == QSize(Engine::Screen::Width, Engine::Screen::Height));
+
+struct Stage::Members {
+    AnimationClock animations;
+    QQmlEngine qml;
+    Window window;
+    Overlay overlay{window.Canvas()};
+    InputRelay input{window};
+    SystemClipboard clipboard;
+    Speaker speaker;
+};
+
+Stage::Stage() : members_(std::make_unique<Members>()) {}
+
+Stage::~Stage() = default;
+
+void Stage::Connect() {
+    auto& members = *members_;
+    auto& canvas = window().Canvas();
+    Engine::Resources::AddReader(
+        ".qml", [&](const path& file) { return std::make_shared<QuickTemplate>(members.qml, file, canvas); });
+    for (const auto* extension : {".ogg", ".wav"}) {
+        Engine::Resources::AddReader(extension, [&](const path& file) { return members.speaker.Load(file); });
+    }
+    Engine::Input::Current().SetHitTest([&](Engine::Vector2 position) {
+        return ItemTree::TakesTapAt(canvas, canvas.mapToScene(ToCanvas(position)));
+    });
+    Engine::Screen::Current().refreshRate = qRound(window().screen()->refreshRate());
+
+    if (const auto icon = Engine::Resources::Load<Engine::Sprite>("UI/Art/WindowIcon")) {
+        window().setIcon(QIcon(QString::fromStdString(icon->file)));
+    }
+}
+
+void Stage::RunFrame(float seconds) {
+    members_->animations.Advance(seconds * Engine::Time::TimeScale());
+    Engine::Runtime::RunFrame(seconds);
+    members_->overlay.Show(Engine::Screen::Current());
+}
+
+Window& Stage::window() {
+    return members_->window;
+}
+
+}  // namespace Platform

@@ -1,0 +1,66 @@
+#include "platform/Toolkit.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <clocale>
+#include <cstdio>
+
+#include "engine/Log.h"
+
+// Generated from the items that are marked QML_ELEMENT.
+void qml_register_types_Xianyun();
+
+namespace Platform {
+namespace {
+
+void ReportFailedStart(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg) return;
+    std::fputs("xianyun: cannot open a window; is there a display? (see DISPLAY and QT_QPA_PLATFORM)\n",
+               stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+void WriteToLog(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    const auto line = Toolkit::kLogPrefix + message.toStdString();
+    switch (type) {
+        case QtDebugMsg:
+        case QtInfoMsg: return Engine::Log::Info(line);
+        case QtWarningMsg: return Engine::Log::Warning(line);
+        case QtCriticalMsg:
+        case QtFatalMsg: return Engine::Log::Error(line);
+    }
+}
+
+QFont GameFont() {
+    QFont font(QStringLiteral("LXGW WenKai"));
+    font.setPixelSize(38);
+    // Text is laid out in canvas units and drawn at another size, so hints would fit the wrong grid.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+}  // namespace
+
+Toolkit::Toolkit() {
+    QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
+    QCoreApplication::setApplicationName(QString::fromStdString(program_));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(program_));
+
+    qInstallMessageHandler(ReportFailedStart);
+    application_ = std::make_unique<QGuiApplication>(argumentCount_, arguments_);
+    qInstallMessageHandler(WriteToLog);
+
+    // Qt takes up the user's locale, but the game reads and writes numbers in one way everywhere.
+    std::setlocale(LC_NUMERIC, "C");
+    QGuiApplication::setFont(GameFont());
+    qml_register_types_Xianyun();
+}
+
+Toolkit::~Toolkit() {
+    application_.reset();
+    qInstallMessageHandler(nullptr);
+}
+
+}  // namespace Platform

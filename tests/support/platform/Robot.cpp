@@ -1,0 +1,187 @@
+#include "support/platform/Robot.h"
+
+#include <fmt/format.h>
+#include <QInputMethodEvent>
+#include <QTest>
+#include <charconv>
+
+#include "engine/scene/Scene.h"
+#include "platform/Window.h"
+#include "platform/items/ItemTree.h"
+#include "platform/views/QuickView.h"
+#include "platform/views/Roles.h"
+#include "platform/views/StyledText.h"
+
+using Engine::Node;
+using namespace Platform;
+
+namespace {
+
+[[noreturn]] void Fail(std::string_view path, std::string_view problem) {
+    throw std::runtime_error(fmt::format("{} {}", path, problem));
+}
+
+QQuickItem& ItemOf(const Node& node) {
+    return dynamic_cast<QuickView&>(node->view()).item();
+}
+
+/// Later objects are drawn over earlier ones.
+Node TopmostNamed(const std::vector<Node>& nodes, std::string_view name) {
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        if (!(*node)->ActiveSelf()) continue;
+        if ((*node)->Name() == name) return *node;
+        if (const auto found = TopmostNamed((*node)->Children(), name)) return found;
+    }
+    return {};
+}
+
+void CollectRows(const Node& node, const QQuickItem& container, std::vector<Node>& rows) {
+    for (const auto& child : node->Children()) {
+        if (!child->ActiveSelf() || !child->HasView()) continue;
+        if (container.isAncestorOf(&ItemOf(child))) {
+            rows.push_back(child);
+        } else {
+            CollectRows(child, container, rows);
+        }
+    }
+}
+
+std::vector<Node> RowsOf(const Node& list) {
+    std::vector<Node> rows;
+    CollectRows(list, ItemTree::ContainerOf(ItemOf(list)), rows);
+    return rows;
+}
+
+Node ShownChild(const Node& node, std::string_view step) {
+    std::size_t index = 0;
+    if (const auto [end, error] = std::from_chars(step.begin(), step.end(), index);
+        error == std::errc() && end == step.end()) {
+        const auto rows = RowsOf(node);
+        return index < rows.size() ? rows[index] : Node();
+    }
+    for (const auto& child : node->Children()) {
+        if (child->Name() == step && child->ActiveSelf()) return child;
+    }
+    return {};
+}
+
+/// Follows a path for as long as it leads to shown objects, and leaves the step that failed in `step`.
+Node Follow(std::string_view path, std::string_view& step) {
+    step = path.substr(0, path.find('/'));
+    auto node = TopmostNamed(Engine::Scene::Roots(), step);
+    while (node && step.size() < path.size()) {
+        path.remove_prefix(step.size() + 1);
+        step = path.substr(0, path.find('/'));
+        node = ShownChild(node, step);
+    }
+    return node;
+}
+
+template <class Test>
+QQuickItem* FirstItem(QQuickItem& item, const Test& test) {
+    if (test(item)) return &item;
+    for (auto* child : item.childItems()) {
+        if (auto* found = FirstItem(*child, test)) return found;
+    }
+    return nullptr;
+}
+
+bool TakesText(const QQuickItem& item) {
+    return item.flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+}
+
+void ScrollAlong(QQuickItem& scroller, const char* offset, const char* extent, qreal at, qreal room) {
+    if (at >= 1 && at <= room - 1) return;
+    const qreal furthest = std::max(0.0, scroller.property(extent).toReal() - room);
+    scroller.setProperty(offset,
+                         std::clamp(scroller.property(offset).toReal() + at - room / 2, 0.0, furthest));
+}
+
+void ScrollIntoView(const QQuickItem& item, QPointF point) {
+    for (auto* scroller = ItemTree::ScrollerOf(item); scroller; scroller = ItemTree::ScrollerOf(*scroller)) {
+        QMetaObject::invokeMethod(scroller, "cancelFlick");
+        const auto at = item.mapToItem(scroller, point);
+        ScrollAlong(*scroller, "contentX", "contentWidth", at.x(), scroller->width());
+        ScrollAlong(*scroller, "contentY", "contentHeight", at.y(), scroller->height());
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Toolkit> MakeOffscreenToolkit() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    return std::make_unique<Toolkit>();
+}
+
+Robot::Robot(Stage& stage) : window_(stage.window()) {
+    window_.show();
+    window_.requestActivate();
+    QCoreApplication::processEvents();
+}
+
+Node Robot::Find(std::string_view path) const {
+    std::string_view step;
+    const auto node = Follow(path, step);
+    if (!node) Fail(path, fmt::format("is absent or hidden at \"{}\"", step));
+    return node;
+}
+
+bool Robot::IsShown(std::string_view path) const {
+    std::string_view step;
+    return static_cast<bool>(Follow(path, step));
+}
+
+int Robot::RowCount(std::string_view path) const {
+    return static_cast<int>(RowsOf(Find(path)).size());
+}
+
+std::string Robot::Text(std::string_view path) const {
+    auto& item = ItemOf(Find(path));
+    if (PlaysRole(item, "InputField")) return item.property("text").toString().toStdString();
+
+    const auto* label = FirstItem(item, [&](const QQuickItem& candidate) {
+        return HasProperty(candidate, "textFormat") && candidate.isVisible() == item.isVisible();
+    });
+    if (!label && !PlaysRole(item, "Text")) Fail(path, "has no text");
+    return ShownText(label ? *label : item);
+}
+
+void Robot::Tap(std::string_view path, float across, float down) {
+    auto& item = ItemOf(Find(path));
+    Draw();
+    const auto point = [&] { return QPointF(item.width() * across, item.height() * down); };
+    ScrollIntoView(item, point());
+    Draw();
+    if (!item.isVisible()) Fail(path, "is hidden");
+    if (!window_.Canvas().contains(item.mapToItem(&window_.Canvas(), point())))
+        Fail(path, "is off the screen");
+    QTest::mouseClick(&window_, Qt::LeftButton, {}, item.mapToScene(point()).toPoint());
+}
+
+void Robot::Type(std::string_view path, const std::string& text) {
+    auto* field = FirstItem(ItemOf(Find(path)), TakesText);
+    if (!field || !field->isEnabled()) Fail(path, "takes no text");
+    Draw();
+    ScrollIntoView(*field, field->boundingRect().center());
+    field->forceActiveFocus();
+    QMetaObject::invokeMethod(field, "selectAll");
+    if (text.empty()) return QTest::keyClick(&window_, Qt::Key_Backspace);
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromStdString(text));
+    QCoreApplication::sendEvent(window_.focusObject(), &commit);
+}
+
+void Robot::Shot(const std::filesystem::path& file) {
+    Draw();
+    if (!window_.grabWindow().save(QString::fromStdString(file), "PNG"))
+        Fail(file.string(), "cannot be written");
+}
+
+void Robot::Draw() {
+    QCoreApplication::processEvents();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window_, &request);
+}
