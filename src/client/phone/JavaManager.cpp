@@ -1,0 +1,18 @@
+#include "client/phone/JavaManager.h"
+
+#include "core/GameSettings.h"
+#include "engine/Clipboard.h"
+#include "engine/Log.h"
+
+void JavaManager::joinQQGroup() {
+    Engine::Log::Info("Asked to join the players' chat group");
+    ChatGroupService::Current().Join(GameSettings::Current().chatGroupKey);
+}
+
+void JavaManager::CopyTextToClipboard(const std::string& str) {
+    Engine::Clipboard::Current().SetText(str);
+}
+
+std::string JavaManager::GetTextFromClipboard() {
+    return Engine::Clipboard::Current().GetText();
+}
