@@ -1,10 +1,8 @@
 #include "core/SyncActionContainer.h"
 
-#include "engine/Log.h"
-
 void SyncActionContainer::Post(Action action) {
     if (std::this_thread::get_id() == threadId_) {
-        Engine::Log::Guard(action);
+        Engine::Log::Guard(action, logError_);
     } else {
         PostNext(std::move(action));
     }
@@ -22,7 +20,7 @@ void SyncActionContainer::Update() {
 
 bool SyncActionContainer::RunOne() {
     const auto action = Take();
-    if (action) Engine::Log::Guard(*action);
+    if (action) Engine::Log::Guard(*action, logError_);
     return action.has_value();
 }
 

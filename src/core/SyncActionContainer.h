@@ -6,11 +6,14 @@
 #include <thread>
 
 #include "engine/Action.h"
+#include "engine/Log.h"
 
 /// Hands work from any thread over to one owner thread. An action that fails is logged and stops nothing.
 class SyncActionContainer {
 public:
-    explicit SyncActionContainer(std::thread::id owner = std::this_thread::get_id()) : threadId_(owner) {}
+    explicit SyncActionContainer(std::thread::id owner = std::this_thread::get_id(),
+                                 void (*logError)(std::string_view) = Engine::Log::Error)
+        : threadId_(owner), logError_(logError) {}
 
     /// Runs the action at once on the owner thread, and queues it on any other.
     void Post(Action action);
@@ -30,6 +33,7 @@ private:
     std::optional<Action> Take();
 
     const std::thread::id threadId_;
+    void (*logError_)(std::string_view);
     std::mutex mutex_;
     std::deque<Action> queue_;
 };

@@ -20,12 +20,12 @@ Sink Redirect(Sink sink);
 
 /// Runs `work` and logs its failure instead of passing it on. Returns whether it ran to its end.
 template <class Work>
-bool Guard(Work&& work) {
+bool Guard(Work&& work, void (*logError)(std::string_view) = Error) {
     try {
         std::forward<Work>(work)();
         return true;
     } catch (const std::exception& error) {
-        Error(error.what());
+        logError(error.what());
         return false;
     }
 }

@@ -14,6 +14,17 @@ void Log(std::string_view text, bool isStack = false,
 void LogError(std::string_view text, bool isStack = true,
               std::source_location caller = std::source_location::current());
 
+/// `LogError` in the shape of a plain log function, for code that other layers share.
+inline void Error(std::string_view text) {
+    LogError(text, false);
+}
+
+/// Runs `work` and logs its failure instead of passing it on.
+template <class Work>
+void Guard(Work&& work) {
+    Engine::Log::Guard(std::forward<Work>(work), Error);
+}
+
 /// For lines that are switched off.
 inline void TempLog(std::string_view /*text*/, bool /*isStack*/ = false) {}
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "net/online/BaseClientApp.h"
+#include "protocol/OnlineReceiveHandle.h"
+#include "protocol/OnlineSendHandler.h"
+
+namespace ZelvoEngine_Chat {
+
+/// The client that speaks the online protocol over its link.
+class GameClient : public BaseClientApp, public ISend {
+public:
+    const SendHandler& Send() const { return send_; }
+    ReceiveHandle& Receive() { return receive_; }
+
+    void Send(GameProtocol2::MESSAGE_CODE opcode, const Protocol::Message* message) override {
+        SendMessage(opcode, Protocol::Encode(message));
+    }
+
+private:
+    void OnReceiveMessage(std::int32_t opcode, std::string_view message) override {
+        receive_.OnReceive(opcode, message);
+    }
+
+    SendHandler send_{*this};
+    ReceiveHandle receive_;
+};
+
+}  // namespace ZelvoEngine_Chat
