@@ -1,0 +1,9 @@
+import QtQuick
+import "Kit"
+
+DialogPage {
+    Paragraph {
+        horizontalAlignment: Text.AlignHCenter
+        objectName: "txtContent"
+    }
+}

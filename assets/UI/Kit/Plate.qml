@@ -1,0 +1,28 @@
+import QtQuick
+import Xianyun
+
+// A dark plate that keeps a line of text readable over the scenery. It grows with the text.
+Box {
+    id: plate
+
+    property alias text: label.text
+    property alias labelName: label.objectName
+    property alias fontSize: label.font.pixelSize
+    property int maximumWidth: 900
+    readonly property bool isPaper: false
+
+    color: Theme.plate
+    implicitHeight: label.implicitHeight + 8
+    implicitWidth: Math.min(maximumWidth, label.implicitWidth + 20)
+    radius: 8
+
+    Label {
+        id: label
+
+        anchors.centerIn: parent
+        font.pixelSize: 28
+        objectName: "txtName"
+        width: plate.maximumWidth - 12
+        horizontalAlignment: Text.AlignHCenter
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+
+// A full page: the "mask", and the panel "content" with its title bar. Children follow the title bar.
+Item {
+    default property alias items: panel.items
+    property alias title: titleBar.text
+    property alias hasHelp: titleBar.hasHelp
+    property alias titleBar: titleBar
+    property alias titleItems: titleBar.items
+    // A page with little on it can be only as tall as its children.
+    property bool fitsContent: false
+
+    anchors.fill: parent
+
+    Shade {}
+    Panel {
+        id: panel
+
+        anchors.centerIn: parent
+        height: parent.fitsContent ? Math.min(implicitHeight, 1580) : 1580
+        objectName: "content"
+        topPadding: 28
+        width: 1008
+
+        TitleBar {
+            id: titleBar
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+
+// A fighter, "BattleNode": its body "content" holds "icon", "txtName" and the bar "hp" with "hp/text".
+// Children go into the body, which is what animations move.
+Item {
+    id: card
+
+    default property alias items: body.data
+    readonly property Item body: body
+    property alias hasHealth: health.visible
+
+    implicitHeight: name.y + name.height
+    implicitWidth: 204
+    objectName: "BattleNode"
+
+    Item {
+        id: body
+
+        height: card.height
+        objectName: "content"
+        width: card.width
+
+        IconFrame {
+            id: frame
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: 124
+        }
+        Bar {
+            id: health
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            fillColor: Theme.cinnabar
+            height: 30
+            objectName: "hp"
+            width: 164
+            y: frame.height + 4
+
+            Label {
+                anchors.centerIn: parent
+                color: Theme.moon
+                font.pixelSize: 28
+                objectName: "text"
+            }
+        }
+        Plate {
+            id: name
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            maximumWidth: card.width
+            y: health.y + (health.visible ? health.height + 3 : 0)
+        }
+    }
+}

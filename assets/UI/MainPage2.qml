@@ -1,0 +1,8 @@
+import QtQuick
+import "Kit"
+
+Item {
+    anchors.fill: parent
+
+    Scenery {}
+}

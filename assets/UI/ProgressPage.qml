@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Layouts
+import "Kit"
+
+WaitPage {
+    Bar {
+        Layout.margins: 16
+    }
+}

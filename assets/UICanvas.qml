@@ -1,0 +1,53 @@
+import QtQuick
+import "UI/Kit"
+
+// The root of the interface: the page layers, and over them the reward tips and the dimming veil.
+Item {
+    id: canvas
+
+    readonly property Item content: layers
+    property Component pageLayer: Item {
+        anchors.fill: parent
+    }
+    property Component tip: Item {
+        height: 560
+        width: canvas.width
+        // Over any popup that opens while the tip shows.
+        z: 1
+
+        Tip {
+            anchors.centerIn: parent
+            objectName: "content"
+        }
+    }
+
+    height: 1920
+    width: 1080
+
+    Item {
+        id: layers
+
+        anchors.fill: parent
+    }
+    // Reward tips rise from this point.
+    Item {
+        property Component template: Item {
+            height: 64
+
+            Tip {
+                anchors.centerIn: parent
+                height: parent.height
+                label.font.pixelSize: 34
+            }
+        }
+
+        objectName: "tips"
+        x: canvas.width / 2
+        y: 900
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        objectName: "light"
+    }
+}
