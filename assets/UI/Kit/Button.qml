@@ -8,7 +8,7 @@ T.Button {
     id: button
 
     property bool isPrimary: false
-    property alias labelName: label.objectName
+    property string labelName: "Text"
     // A small button keeps to its caption's width, as at the end of a row.
     property bool isSmall: false
 
@@ -18,7 +18,7 @@ T.Button {
     font.pixelSize: isSmall ? 34 : 40
     horizontalPadding: 16
     implicitHeight: isSmall ? 80 : 100
-    implicitWidth: isSmall ? Math.max(150, label.implicitWidth + 56) : 360
+    implicitWidth: isSmall ? Math.max(150, implicitContentWidth + 56) : 360
     opacity: enabled ? 1 : 0.45
 
     background: Box {
@@ -28,14 +28,12 @@ T.Button {
         shading: 0.35
     }
     contentItem: Label {
-        id: label
-
         color: button.isPrimary ? Theme.moon : Theme.paleGold
         font: button.font
         fontSizeMode: button.isSmall ? Text.FixedSize : Text.HorizontalFit
         horizontalAlignment: Text.AlignHCenter
         minimumPixelSize: 28
-        objectName: "Text"
+        objectName: button.labelName
         text: button.text
     }
 }

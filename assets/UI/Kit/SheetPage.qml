@@ -2,6 +2,8 @@ import QtQuick
 
 // A full page: the "mask", and the panel "content" with its title bar. Children follow the title bar.
 Item {
+    id: page
+
     default property alias items: panel.items
     property alias title: titleBar.text
     property alias hasHelp: titleBar.hasHelp
@@ -17,7 +19,7 @@ Item {
         id: panel
 
         anchors.centerIn: parent
-        height: parent.fitsContent ? Math.min(implicitHeight, 1580) : 1580
+        height: page.fitsContent ? Math.min(implicitHeight, 1580) : 1580
         objectName: "content"
         topPadding: 28
         width: 1008

@@ -21,7 +21,7 @@ class Box : public QQuickItem {
 public:
     explicit Box(QQuickItem* parent = nullptr);
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:
