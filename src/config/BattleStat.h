@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Numeric.h"
+
 /// One battle attribute: a base amount, raised by a fraction of itself.
 struct BattleStat {
     int BaseValue = 0;
@@ -14,7 +16,9 @@ struct BattleStat {
     explicit BattleStat(float value);
 
     /// Base × (1 + modifier) in single precision, cut toward zero.
-    int GetModifiedValue() const;
+    int GetModifiedValue() const {
+        return Numeric::Saturate<int>(static_cast<float>(BaseValue) * (PercentModifier + 1));
+    }
     explicit operator int() const { return GetModifiedValue(); }
     explicit operator float() const { return static_cast<float>(GetModifiedValue()); }
     std::string ToString() const;

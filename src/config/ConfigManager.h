@@ -88,7 +88,11 @@ public:
 
     // Names
 
+    /// The first such row of the Const table, or null. Only the second form logs a miss.
+    static const ConstConfig* GetConstConfig(std::string_view key);
     static const ConstConfig* GetConstConfigByTypeAndValue(std::string_view type, std::string_view value);
+    /// The name of a number of one of the kinds above.
+    static std::string GetConstName(std::string_view type, std::int64_t number);
     static std::string GetExpName(std::uint32_t expId);
     static std::string GetMoneyName(std::uint32_t moneyId);
     static std::string GetEquipTypeName(std::uint32_t type);
@@ -100,8 +104,11 @@ public:
     static std::string GetLevelName(int level);
     static std::string GetLevelStateName(int state);
     static std::string GetAttrName(BattleAttrType type);
+    static std::string GetAttrNames(const std::vector<BattleAttrType>& types, std::string_view separator);
 
     // Levels, realms and attributes
+
+    static constexpr int LevelsPerState = 10;
 
     static int Level2State(int level);
     static LevelRange State2Level(int state);
@@ -156,6 +163,15 @@ private:
     static auto ParsedRows() {
         return TableOf<T>().ParsedRows() |
                std::views::transform([](const auto& row) { return static_cast<const T*>(row.get()); });
+    }
+
+    /// The first row of the file that `matches`, or null.
+    template <class T, class Predicate>
+    static const T* FirstParsed(Predicate matches) {
+        for (const T* row : ParsedRows<T>()) {
+            if (matches(*row)) return row;
+        }
+        return nullptr;
     }
 
     static const ConfigTable& TableAt(std::size_t index, const std::type_info& rowClass);

@@ -24,7 +24,9 @@ public:
     using Entry = std::pair<BattleAttrType, BattleStat>;
 
     /// Throws for an unknown type that was never written.
-    BattleStat operator[](BattleAttrType type) const;
+    BattleStat operator[](BattleAttrType type) const {
+        return IndexOf(type) < values_.size() ? values_[IndexOf(type)] : GetExtra(type);
+    }
     /// A type outside the 26 is kept and listed, but takes no part in any sum.
     void Set(BattleAttrType type, BattleStat stat);
     /// Writes an attribute as another player's snapshot gives it, rounded to single precision.
@@ -88,6 +90,9 @@ public:
     }
 
 private:
+    static std::size_t IndexOf(BattleAttrType type) { return static_cast<std::size_t>(type) - 1; }
+    BattleStat GetExtra(BattleAttrType type) const;
+
     std::array<BattleStat, AllBattleAttrTypes.size()> values_{};
     std::vector<Entry> extras_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <type_traits>
 
 #include "config/tables/AlchemyTables.h"
@@ -16,6 +17,7 @@
 #include "config/tables/TaskTables.h"
 #include "config/tables/TextTables.h"
 #include "config/tables/TowerInfoConfig.h"
+#include "engine/TypeName.h"
 
 /// A list of row classes.
 template <class... Rows>
@@ -46,3 +48,11 @@ using TableList =
                EquipMeltingConfig, MonsterCommonReward, StateInfoConfig, AttrQualityValueConfig,
                MonsterStateInfoConfig, SkillLevelConfig, SkillQualityConfig, SkillEffectValueConfig,
                SkillEffectConfig, SkillConfig, TowerInfoConfig, PetInfoConfig, BattleMapConfig>;
+
+/// The name of a table's file in assets/Config: its row class without "Config", except for the skills.
+template <class T>
+std::string TableName() {
+    if (std::is_same_v<T, SkillConfig>) return "SkillInfo";
+    const auto rowClass = Engine::TypeName<T>();
+    return rowClass.substr(0, rowClass.rfind("Config"));
+}

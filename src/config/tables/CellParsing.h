@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/StringExtend.h"
+
+/// The shapes that list cells have: "|" between the entries and "," between the numbers of one entry.
+namespace CellParsing {
+
+/// Every number as an `Enum`, whether it names an enumerator or not.
+template <class Enum>
+std::vector<Enum> Enumerators(std::string_view cell, char separator) {
+    std::vector<Enum> values;
+    for (const int number : StringExtend::GetIntArray(cell, separator)) values.push_back(Enum{number});
+    return values;
+}
+
+/// Entries that parse themselves. An empty cell is one empty entry, which none of them accepts.
+template <class Entry>
+std::vector<Entry> StrictEntries(std::string_view cell) {
+    std::vector<Entry> entries;
+    for (const auto& piece : StringExtend::Split(cell, '|')) entries.emplace_back(piece);
+    return entries;
+}
+
+/// Entries derived from `TypedEntry`. An empty cell has none.
+template <class Entry>
+std::vector<Entry> TypedEntries(std::string_view cell) {
+    std::vector<Entry> entries;
+    if (cell.empty()) return entries;
+    for (auto& numbers : StringExtend::SimpleSplit(cell)) entries.push_back({{std::move(numbers)}});
+    return entries;
+}
+
+}  // namespace CellParsing

@@ -1,0 +1,13 @@
+#include "config/tables/MapTables.h"
+
+#include "core/StringExtend.h"
+
+void MapNodeInfoConfig::OnLoad() {
+    monsterTypes_ = StringExtend::GetIntArray(MonsterTypes);
+    monsterStates_ = StringExtend::GetIntArray(MonsterStates);
+    plants_ = StringExtend::GetIntArray(PlantList);
+}
+
+void BattleMapConfig::OnLoad() {
+    monsterTypes_ = StringExtend::GetIntArray(MonsterTypes);
+}
