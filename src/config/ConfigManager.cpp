@@ -11,7 +11,7 @@
 #include "core/SeededRandom.h"
 #include "core/StringExtend.h"
 #include "core/Utf8.h"
-#include "core/assets/AssetManager.h"
+#include "core/AssetManager.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
