@@ -52,5 +52,6 @@ BaseConfig::MadeMat::MadeMat(std::string_view entry) {
 }
 
 void BaseConfig::ThrowNotLoaded() const {
-    throw std::runtime_error(fmt::format("{} {} did not load completely", Engine::TypeName(typeid(*this)), Id));
+    throw std::runtime_error(
+        fmt::format("{} {} did not load completely", Engine::TypeName(typeid(*this)), Id));
 }

@@ -10,7 +10,8 @@ BattleStat::BattleStat(float value)
 
 std::string BattleStat::ToString() const {
     if (PercentModifier == 0) return std::to_string(BaseValue);
-    return NumberText::General(static_cast<float>(Numeric::WrapMultiply(BaseValue, 100)) + PercentModifier) + "%";
+    return NumberText::General(static_cast<float>(Numeric::WrapMultiply(BaseValue, 100)) + PercentModifier) +
+           "%";
 }
 
 BattleStat operator+(BattleStat a, BattleStat b) {

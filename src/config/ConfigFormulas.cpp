@@ -30,13 +30,21 @@ ConfigManager::LevelRange ConfigManager::State2Level(int state) {
     return {.minLv = Numeric::WrapSubtract(maxLv, LevelsPerState - 1), .maxLv = maxLv};
 }
 
-int ConfigManager::GetLevelState(int level) { return Require<GradeInfoConfig>(level).State; }
+int ConfigManager::GetLevelState(int level) {
+    return Require<GradeInfoConfig>(level).State;
+}
 
-int ConfigManager::GetGongFaValue(BattleAttrType type) { return Require<BattleAttrConfig>(type).GongFaValue; }
+int ConfigManager::GetGongFaValue(BattleAttrType type) {
+    return Require<BattleAttrConfig>(type).GongFaValue;
+}
 
-int ConfigManager::GetEquipValue(BattleAttrType type) { return Require<BattleAttrConfig>(type).EquipValue; }
+int ConfigManager::GetEquipValue(BattleAttrType type) {
+    return Require<BattleAttrConfig>(type).EquipValue;
+}
 
-int ConfigManager::GetCultivationValue(BattleAttrType type) { return Require<BattleAttrConfig>(type).CultivationValue; }
+int ConfigManager::GetCultivationValue(BattleAttrType type) {
+    return Require<BattleAttrConfig>(type).CultivationValue;
+}
 
 int ConfigManager::GetBattleAttrNumber(int lv, BattleAttrType type) {
     return Require<BattleAttrNumberConfig>(lv).GetValue(type).GetModifiedValue();
@@ -51,11 +59,13 @@ int ConfigManager::GetForgeValue(int state, int forgeLv) {
     return ApplyRate(base, WrapAdd(Require<ForgingInfoConfig>(forgeLv).ForgeValueAdd, RateScale));
 }
 
-std::uint32_t ConfigManager::GetEquipAttrValue(std::uint32_t attrType, std::uint32_t quality, std::uint32_t state) {
+std::uint32_t ConfigManager::GetEquipAttrValue(std::uint32_t attrType, std::uint32_t quality,
+                                               std::uint32_t state) {
     const auto type = static_cast<BattleAttrType>(attrType);
     const int number = GetBattleAttrNumberByState(static_cast<int>(state), type);
     const int weighted = ApplyRate(number, GetEquipValue(type));
-    return static_cast<std::uint32_t>(ApplyRate(weighted, Require<AttrQualityValueConfig>(quality).EquipAttrValue));
+    return static_cast<std::uint32_t>(
+        ApplyRate(weighted, Require<AttrQualityValueConfig>(quality).EquipAttrValue));
 }
 
 int ConfigManager::GetStateAndQualityExtraAttrValue(int state, ConfigId quality) {
@@ -64,13 +74,15 @@ int ConfigManager::GetStateAndQualityExtraAttrValue(int state, ConfigId quality)
 
     // Each material of a piece gives it one attribute.
     const std::int64_t forgeValue = realm.ForgeValue;
-    const auto attrsPerPiece = static_cast<int>(realm.MatForgeValue == 0 ? 0 : forgeValue / realm.MatForgeValue);
+    const auto attrsPerPiece =
+        static_cast<int>(realm.MatForgeValue == 0 ? 0 : forgeValue / realm.MatForgeValue);
     const int equipment = WrapMultiply(WrapMultiply(realm.EquipCount, worth.EquipAttrValue), attrsPerPiece);
     return WrapAdd(WrapMultiply(realm.GongfaCount, worth.GongFaValue), equipment);
 }
 
 int ConfigManager::GetExp(std::uint32_t lv) {
     int exp = 0;
-    for (std::uint32_t level = 1; level < lv; ++level) exp = WrapAdd(exp, Require<PetInfoConfig>(level).UpExp);
+    for (std::uint32_t level = 1; level < lv; ++level)
+        exp = WrapAdd(exp, Require<PetInfoConfig>(level).UpExp);
     return exp;
 }

@@ -8,10 +8,10 @@
 #include "config/names/ClanNameHelper.h"
 #include "config/names/GetNameHelper.h"
 #include "core/AesTools.h"
+#include "core/AssetManager.h"
 #include "core/SeededRandom.h"
 #include "core/StringExtend.h"
 #include "core/Utf8.h"
-#include "core/AssetManager.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 

@@ -20,7 +20,8 @@ const ConstConfig* ConfigManager::GetConstConfig(std::string_view key) {
     return FirstParsed<ConstConfig>([&](const auto& row) { return row.Key == key; });
 }
 
-const ConstConfig* ConfigManager::GetConstConfigByTypeAndValue(std::string_view type, std::string_view value) {
+const ConstConfig* ConfigManager::GetConstConfigByTypeAndValue(std::string_view type,
+                                                               std::string_view value) {
     const auto* found =
         FirstParsed<ConstConfig>([&](const auto& row) { return row.Type == type && row.Value == value; });
     if (!found) Engine::Log::Error(MissingConst(type, value));
@@ -50,24 +51,43 @@ std::string ConfigManager::GetMoneyName(std::uint32_t moneyId) {
     throw std::runtime_error(fmt::format("未处理的货币类型:{}", moneyId));
 }
 
-std::string ConfigManager::GetEquipTypeName(std::uint32_t type) { return GetConstName(EquipType, type); }
+std::string ConfigManager::GetEquipTypeName(std::uint32_t type) {
+    return GetConstName(EquipType, type);
+}
 
-std::string ConfigManager::GetQualityName(ConfigId quality) { return GetConstName(ItemQuality, quality.value); }
+std::string ConfigManager::GetQualityName(ConfigId quality) {
+    return GetConstName(ItemQuality, quality.value);
+}
 
-std::string ConfigManager::GetMonsterTypeName(int type) { return GetConstName(MonsterType, type); }
+std::string ConfigManager::GetMonsterTypeName(int type) {
+    return GetConstName(MonsterType, type);
+}
 
-std::string ConfigManager::GetMonsterQualityName(ConfigId quality) { return GetConstName(MonsterQuality, quality.value); }
+std::string ConfigManager::GetMonsterQualityName(ConfigId quality) {
+    return GetConstName(MonsterQuality, quality.value);
+}
 
-std::string ConfigManager::GetMonsterQualityColor(ConfigId) { return GameColor::White; }
+std::string ConfigManager::GetMonsterQualityColor(ConfigId) {
+    return GameColor::White;
+}
 
-std::string ConfigManager::GetAlchemyLevelName(int lv) { return Require<AlchemyInfoConfig>(lv).Name; }
+std::string ConfigManager::GetAlchemyLevelName(int lv) {
+    return Require<AlchemyInfoConfig>(lv).Name;
+}
 
-std::string ConfigManager::GetLevelName(int level) { return Require<GradeInfoConfig>(level).Name; }
+std::string ConfigManager::GetLevelName(int level) {
+    return Require<GradeInfoConfig>(level).Name;
+}
 
-std::string ConfigManager::GetLevelStateName(int state) { return Require<CultivationInfoConfig>(state).Name; }
+std::string ConfigManager::GetLevelStateName(int state) {
+    return Require<CultivationInfoConfig>(state).Name;
+}
 
-std::string ConfigManager::GetAttrName(BattleAttrType type) { return Require<BattleAttrConfig>(type).Name; }
+std::string ConfigManager::GetAttrName(BattleAttrType type) {
+    return Require<BattleAttrConfig>(type).Name;
+}
 
-std::string ConfigManager::GetAttrNames(const std::vector<BattleAttrType>& types, std::string_view separator) {
+std::string ConfigManager::GetAttrNames(const std::vector<BattleAttrType>& types,
+                                        std::string_view separator) {
     return fmt::to_string(fmt::join(types | std::views::transform(GetAttrName), separator));
 }

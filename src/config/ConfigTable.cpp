@@ -4,7 +4,8 @@
 
 #include "engine/Log.h"
 
-ConfigTable::ConfigTable(std::string rowClass, Rows rows) : rowClass_(std::move(rowClass)), parsed_(std::move(rows)) {
+ConfigTable::ConfigTable(std::string rowClass, Rows rows)
+    : rowClass_(std::move(rowClass)), parsed_(std::move(rows)) {
     placeById_.reserve(parsed_.size());
     int position = 0;
     for (const auto& row : parsed_) {
@@ -16,7 +17,8 @@ ConfigTable::ConfigTable(std::string rowClass, Rows rows) : rowClass_(std::move(
             filed_.push_back(row.get());
             continue;
         }
-        if (!row->IsDuplicateId()) Engine::Log::Error(fmt::format("{}中存在相同id的数据:{}", rowClass_, row->Id));
+        if (!row->IsDuplicateId())
+            Engine::Log::Error(fmt::format("{}中存在相同id的数据:{}", rowClass_, row->Id));
         filed_[place->second] = row.get();
     }
 }

@@ -66,8 +66,8 @@ GameBattleAttr::PetParts GameBattleAttr::GetPetParts(const GameProtocol::PB_PET&
     // A pet's quality is its number of aptitudes, and each of them stands in for 100% of the extra value.
     const int quality = pet.attrs_size();
     const int state = ConfigManager::Level2State(static_cast<int>(pet.lv()));
-    const int extraValue = Numeric::WrapSubtract(ConfigManager::GetStateAndQualityExtraAttrValue(state, quality),
-                                                 WrapMultiply(quality, RateScale));
+    const int extraValue = Numeric::WrapSubtract(
+        ConfigManager::GetStateAndQualityExtraAttrValue(state, quality), WrapMultiply(quality, RateScale));
     Engine::Log::Info(fmt::format("灵兽额外属性系数:{}", extraValue));
 
     const auto& baseAttr = ConfigManager::Require<BattleAttrNumberConfig>(pet.lv());
@@ -95,7 +95,8 @@ GameBattleAttr GameBattleAttr::GetGameBattleAttr(const GameProtocol::PB_EQUIP& e
 
     GameBattleAttr attr;
     for (const auto& line : equip.attrs()) {
-        const std::int64_t value = ConfigManager::GetEquipAttrValue(line.attr_type(), line.quality(), line.lv());
+        const std::int64_t value =
+            ConfigManager::GetEquipAttrValue(line.attr_type(), line.quality(), line.lv());
         const auto type = static_cast<BattleAttrType>(line.attr_type());
         attr.Set(type, attr[type] + static_cast<int>(value + value * bonus / RateScale));
     }

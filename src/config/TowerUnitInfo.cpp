@@ -17,7 +17,8 @@ constexpr int SkillsPerMonster = 3;
 }  // namespace
 
 TowerUnitInfo::Monster::Monster(std::uint32_t level, ZelvoEngine::SeededRandom& random) : lv(level) {
-    config_id = static_cast<std::uint32_t>(Random::GetRandom(ConfigManager::GetConfigs<MonsterInfoConfig>(), random)->Id);
+    config_id = static_cast<std::uint32_t>(
+        Random::GetRandom(ConfigManager::GetConfigs<MonsterInfoConfig>(), random)->Id);
 
     const int state = ConfigManager::Level2State(static_cast<int>(level));
     const auto qualities = ConfigManager::Require<MonsterStateInfoConfig>(state).GetGameQualityTypes();

@@ -15,8 +15,12 @@ std::string Built(const Args&... args) {
 
 class Attributes : public ConfigFixture {
 protected:
-    static const MonsterInfoConfig& Wolf() { return ConfigManager::Require<MonsterInfoConfig>(Monster::Wolf); }
-    static const BattleAttrNumberConfig& Numbers(int level) { return ConfigManager::Require<BattleAttrNumberConfig>(level); }
+    static const MonsterInfoConfig& Wolf() {
+        return ConfigManager::Require<MonsterInfoConfig>(Monster::Wolf);
+    }
+    static const BattleAttrNumberConfig& Numbers(int level) {
+        return ConfigManager::Require<BattleAttrNumberConfig>(level);
+    }
 };
 
 TEST(BattleStat, TruncatesInSinglePrecision) {
@@ -56,12 +60,15 @@ TEST_F(Attributes, TenLevelsMakeARealm) {
 }
 
 TEST_F(Attributes, FormulasCutAtEveryDivision) {
-    tables.Put("StateInfo", R"([{"Id": 1, "ForgeValue": 1234, "MatForgeValue": 0}, {"Id": 2, "ForgeValue": 5, "MatForgeValue": 2}])");
+    tables.Put(
+        "StateInfo",
+        R"([{"Id": 1, "ForgeValue": 1234, "MatForgeValue": 0}, {"Id": 2, "ForgeValue": 5, "MatForgeValue": 2}])");
     tables.Put("ForgingInfo", R"({"Id": 2, "ForgeValueAdd": 2500})");
     tables.Put("BattleAttrNumber", R"({"Id": 10, "Speed": 12345, "Hit": 16777217})");
     tables.Put("BattleAttr", R"({"Id": 2, "EquipValue": 3000, "CultivationValue": 5000})");
     tables.Put("GradeInfo", R"([{"Id": 10, "UpExp": 1000}, {"Id": 20, "UpExp": 333}])");
-    PutRows("AttrQualityValue", R"([{"Id": 2, "GongFaValue": 30000, "EquipAttrValue": 15000}, {"Id": 3, "GongFaValue": 30}])");
+    PutRows("AttrQualityValue",
+            R"([{"Id": 2, "GongFaValue": 30000, "EquipAttrValue": 15000}, {"Id": 3, "GongFaValue": 30}])");
 
     EXPECT_EQ(ConfigManager::GetForgeValue(1, 2), 1542);
     EXPECT_EQ(ConfigManager::GetEquipAttrValue(2, 2, 1), 5554u);
@@ -71,7 +78,8 @@ TEST_F(Attributes, FormulasCutAtEveryDivision) {
     EXPECT_EQ(ConfigManager::GetStateAndQualityExtraAttrValue(2, 2), 2 * 30000 + 3 * 15000 * 2);
     EXPECT_EQ(ConfigManager::Require<GongFaInfoConfig>(GongFa::IronBody).GetExp(), 5250);
     EXPECT_EQ(ConfigManager::Require<GongFaInfoConfig>(GongFa::SwiftWind).GetExp(), 999);
-    EXPECT_THAT([] { Numbers(1).GetValue(BattleAttrType{27}); }, ThrowsMessage<std::exception>(StrEq("未使用的战斗属性:27")));
+    EXPECT_THAT([] { Numbers(1).GetValue(BattleAttrType{27}); },
+                ThrowsMessage<std::exception>(StrEq("未使用的战斗属性:27")));
 }
 
 TEST_F(Attributes, AMonstersQualityRaisesTheAttributesOfItsKind) {
@@ -126,7 +134,9 @@ TEST_F(Attributes, AGongFaGrowsWithItsExperience) {
 
     const auto gongFa = std::make_shared<PB_GONGFA>();
     gongFa->set_config_id(GongFa::IronBody);
-    for (const auto& [exp, text] : {std::pair(0, ""), {1650, "Health:1000\nPhysicalDamage:100\n"}, {99999, "Health:2000\nPhysicalDamage:200\n"}}) {
+    for (const auto& [exp, text] : {std::pair(0, ""),
+                                    {1650, "Health:1000\nPhysicalDamage:100\n"},
+                                    {99999, "Health:2000\nPhysicalDamage:200\n"}}) {
         gongFa->set_exp(exp);
         EXPECT_EQ(Built(std::vector{gongFa}), text);
     }

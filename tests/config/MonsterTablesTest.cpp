@@ -15,26 +15,31 @@ using Tower = ConfigFixture;
 
 TEST_F(MonsterTables, ThePickPassesOverRowsThatDidNotLoad) {
     const auto row = [](int id, std::string_view states, std::string_view skills) {
-        return fmt::format(R"({{"Id":{},"Name":"","Type":1,"Attr":"","State":"{}","Skills":"{}","Des":""}})", id, states, skills);
+        return fmt::format(R"({{"Id":{},"Name":"","Type":1,"Attr":"","State":"{}","Skills":"{}","Des":""}})",
+                           id, states, skills);
     };
-    tables.SetAsset("Config/MonsterInfo", fmt::format("[{},{},{},{}]", row(1, "3", ""), row(1, "4", ""),
-                                                      row(2, "3", "10001,1||10002,1"), row(3, "3,4", "10001,1|404")));
+    tables.SetAsset("Config/MonsterInfo",
+                    fmt::format("[{},{},{},{}]", row(1, "3", ""), row(1, "4", ""),
+                                row(2, "3", "10001,1||10002,1"), row(3, "3,4", "10001,1|404")));
     LoadTables();
     EXPECT_THAT(log.TakeErrors(), SizeIs(2));
 
     std::map<int, std::set<int>> idsByState;
     for (int i = 0; i < 100; ++i) {
-        for (const int state : {3, 4}) idsByState[state].insert(ConfigManager::GetRandomMonsterByTypeAndState(1, state)->Id);
+        for (const int state : {3, 4})
+            idsByState[state].insert(ConfigManager::GetRandomMonsterByTypeAndState(1, state)->Id);
     }
     EXPECT_THAT(idsByState, ElementsAre(Pair(3, ElementsAre(3)), Pair(4, ElementsAre(1, 3))));
-    EXPECT_THAT(ConfigManager::Require<MonsterInfoConfig>(3).GetSkillConfigs(), ElementsAre(NotNull(), IsNull()));
+    EXPECT_THAT(ConfigManager::Require<MonsterInfoConfig>(3).GetSkillConfigs(),
+                ElementsAre(NotNull(), IsNull()));
 
     EXPECT_EQ(ConfigManager::GetRandomMonsterByTypeAndState(2, 3), nullptr);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("2类型的怪物不存在3境界的配置"));
 }
 
 TEST_F(MonsterTables, DropsGoByTypeRealmAndQuality) {
-    PutRows("MonsterCommonReward", R"([{"Id": 8, "Reward": "1030003,1,2,300|1041001,1,1,1"}, {"Id": 1, "Reward": ""}])");
+    PutRows("MonsterCommonReward",
+            R"([{"Id": 8, "Reward": "1030003,1,2,300|1041001,1,1,1"}, {"Id": 1, "Reward": ""}])");
     EXPECT_THAT(log.TakeErrors(), ElementsAre("MonsterCommonReward配置错误:1"));
 
     const auto& wolf = ConfigManager::Require<MonsterInfoConfig>(Monster::Wolf);
@@ -46,7 +51,8 @@ TEST_F(MonsterTables, DropsGoByTypeRealmAndQuality) {
 }
 
 TEST_F(MonsterTables, QualitiesAreDrawnByWeight) {
-    PutRows("MonsterStateInfo", R"([{"Id": 1, "QualityArray": "1,0,9;2,5,3;3,0,9;4,1"}, {"Id": 2, "QualityArray": ""}])");
+    PutRows("MonsterStateInfo",
+            R"([{"Id": 1, "QualityArray": "1,0,9;2,5,3;3,0,9;4,1"}, {"Id": 2, "QualityArray": ""}])");
     EXPECT_THAT(log.TakeErrors(), ElementsAre("错误的怪物等阶品质:1", "错误的怪物等阶品质:2"));
 
     const auto& mix = ConfigManager::Require<MonsterStateInfoConfig>(1);
@@ -56,7 +62,8 @@ TEST_F(MonsterTables, QualitiesAreDrawnByWeight) {
 
 TEST_F(SkillTables, FactorsAddTheBonusesOfLevelQualityAndRow) {
     tables.Put("SkillInfo", R"({"Id": 52, "Quality": 3, "MaxLevel": 2})");
-    tables.Put("SkillEffectValue", R"([{"Id": 4, "Target": "6,4", "EffectCount": 2, "EffectValue": "5000,333"},
+    tables.Put("SkillEffectValue",
+               R"([{"Id": 4, "Target": "6,4", "EffectCount": 2, "EffectValue": "5000,333"},
                                        {"Id": 5, "Target": "4", "EffectCount": 2, "EffectValue": "1,1"}])");
     PutRows("SkillEffect", R"([{"Id": 521, "Target": 2, "EffectArg": "1,0,0"},
                                {"Id": 522, "Target": 4, "EffectArg": "1,1,1|1,2,3", "Value": 500}])");
@@ -82,7 +89,8 @@ TEST_F(SkillTables, AMissingLevelEndsTheSkillThere) {
 TEST_F(Tower, ASeedFixesThePlaces) {
     const auto places = [](int seed) {
         std::string occupied;
-        for (const auto& monster : ConfigManager::GetTowerUnitInfo(seed, 1).monsters) occupied += monster ? 'x' : '.';
+        for (const auto& monster : ConfigManager::GetTowerUnitInfo(seed, 1).monsters)
+            occupied += monster ? 'x' : '.';
         return occupied;
     };
     EXPECT_EQ(places(1), ".x.x...x..");

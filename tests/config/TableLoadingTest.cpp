@@ -11,7 +11,8 @@ protected:
         tables.SetAsset("Config/PetInfo", text);
         LoadTables();
         std::vector<std::pair<int, int>> rows;
-        for (const auto* row : ConfigManager::GetConfigs<PetInfoConfig>()) rows.emplace_back(row->Id, row->UpExp);
+        for (const auto* row : ConfigManager::GetConfigs<PetInfoConfig>())
+            rows.emplace_back(row->Id, row->UpExp);
         return rows;
     }
 };
@@ -28,11 +29,18 @@ TEST_F(TableLoading, SurvivesAndReportsBadTablesRowsAndCells) {
         {"[]", {}, {}},
         {R"({"Id":1})", {}, {R"(解析错误:{"Id":1})", ""}},
         {"[{", {}, {"解析错误:[{", ""}},
-        {R"([{"Id":7,"UpExp":"12","Extra":[]}, {"Id":-1,"UpExp":null}, {"Id":"","UpExp":3}])", {{7, 12}, {2, 0}, {0, 3}}, {}},
-        {R"([{"id":9,"UpExp":1}, {"Id":5,"UpExp":"x"}, {"UpExp":3}])", {{1, 1}, {2, 3}}, {noId, badRow, noId}},
-        {R"([null, "", 4, {"Id":1,"UpExp":1.5}, {"Id":1,"UpExp":2147483648}, {"Id":-1,"UpExp":6}])", {{1, 6}},
+        {R"([{"Id":7,"UpExp":"12","Extra":[]}, {"Id":-1,"UpExp":null}, {"Id":"","UpExp":3}])",
+         {{7, 12}, {2, 0}, {0, 3}},
+         {}},
+        {R"([{"id":9,"UpExp":1}, {"Id":5,"UpExp":"x"}, {"UpExp":3}])",
+         {{1, 1}, {2, 3}},
+         {noId, badRow, noId}},
+        {R"([null, "", 4, {"Id":1,"UpExp":1.5}, {"Id":1,"UpExp":2147483648}, {"Id":-1,"UpExp":6}])",
+         {{1, 6}},
          {badRow, badRow, badRow, badRow, badRow}},
-        {R"([{"Id":3,"UpExp":1}, {"Id":8,"UpExp":2}, {"Id":-1,"UpExp":3}])", {{3, 3}, {8, 2}}, {"PetInfoConfig中存在相同id的数据:3"}},
+        {R"([{"Id":3,"UpExp":1}, {"Id":8,"UpExp":2}, {"Id":-1,"UpExp":3}])",
+         {{3, 3}, {8, 2}},
+         {"PetInfoConfig中存在相同id的数据:3"}},
     };
     for (const auto& [text, rows, errorStarts] : cases) {
         SCOPED_TRACE(text);
@@ -68,7 +76,8 @@ TEST_F(TableLoading, AFailedLoadStepKeepsWhatItHadBuiltAndRefusesTheRest) {
     const auto& noReward = ConfigManager::Require<AlchemyFormulaConfig>(1);
     EXPECT_THAT(noReward.GetMats(), SizeIs(1));
     EXPECT_ANY_THROW(noReward.GetRewardDatas());
-    EXPECT_ANY_THROW(ConfigManager::Require<AlchemyFormulaConfig>(2).GetMats()) << "a broken recipe is not free";
+    EXPECT_ANY_THROW(ConfigManager::Require<AlchemyFormulaConfig>(2).GetMats())
+        << "a broken recipe is not free";
 
     const auto& later = ConfigManager::Require<AlchemyFormulaConfig>(3);
     EXPECT_EQ(later.GetMats().at(0).count, 4);
@@ -82,7 +91,8 @@ TEST_F(TableLoading, ReadsMapLayouts) {
     EXPECT_TRUE(map.IsExistNode({2, 0}));
     EXPECT_FALSE(map.IsExistNode({0, 2}));
 
-    tables.SetAsset("Map/Odd", R"({"name":"a","defaultX":3,"nodes":[null,{"x":1,"y":2,"name":"b","npcs":[1,"x"]}]})");
+    tables.SetAsset("Map/Odd",
+                    R"({"name":"a","defaultX":3,"nodes":[null,{"x":1,"y":2,"name":"b","npcs":[1,"x"]}]})");
     const auto odd = ConfigManager::GetMapConfig("Odd").value();
     EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("MapConfig找不到该字段:defaultY"), _));
     EXPECT_EQ(odd.nodes.at(1).y, 2);
@@ -102,18 +112,17 @@ TEST_F(TableLoading, TheContentCheckNamesFaultyItems) {
                             {"Id": 3, "UseLimit": "9,0,0"}])");
     ConfigManager::CheckContent();
     EXPECT_THAT(log.TakeErrors(),
-                ElementsAre("该道具是炼器材料 但是等阶小于1 甲 1", "该道具是消耗品 但是没有任何使用效果 甲 1", "1 甲 Icon空",
-                            "道具没有对应的种子:2", "境界突破道具 缺少境界限制:2", "ItemInfoConfig配置出错 Id:3", "TODO:9"));
+                ElementsAre("该道具是炼器材料 但是等阶小于1 甲 1", "该道具是消耗品 但是没有任何使用效果 甲 1",
+                            "1 甲 Icon空", "道具没有对应的种子:2", "境界突破道具 缺少境界限制:2",
+                            "ItemInfoConfig配置出错 Id:3", "TODO:9"));
 }
 
-class MissingAssets : public CoreFixture {};
+class MissingAssets : public CoreFixture {
+protected:
+    MissingAssets() { UseOwnAssets(); }
+};
 
 TEST_F(MissingAssets, EndTheLoad) {
-    environment.assetFolder = folder.Path() / "few";
-    std::filesystem::create_directories(environment.assetFolder);
-    std::filesystem::copy(Engine::Environment::DefaultAssetFolder() / "Settings.json", environment.assetFolder);
-    Restart();
-
     Start<ConfigManager>();
     EXPECT_ANY_THROW(ConfigManager::Init());
     EXPECT_THAT(log.TakeErrors(), ElementsAre("资源加载失败:Config/AttrGroup"));

@@ -72,7 +72,8 @@ std::string GetNameHelper::GetSurname() {
 std::string GetNameHelper::GetName(int sex) {
     const auto characters = sex == Male ? LastNameMan : LastNameWoMan;
     std::string name;
-    for (auto count = 1 + DrawIndex(2); count > 0; --count) Utf8::Append(name, characters[DrawIndex(characters.size())]);
+    for (auto count = 1 + DrawIndex(2); count > 0; --count)
+        Utf8::Append(name, characters[DrawIndex(characters.size())]);
     return name;
 }
 

@@ -39,7 +39,8 @@ const ConfigHelper::Json* ConfigHelper::Cells::Find(std::string_view column) con
     const auto& cells = Unwrap(object_).get_ref<const nlohmann::json::object_t&>();
     if (const auto cell = cells.find(column); cell != cells.end()) return &Wrap(cell->second);
 
-    Error(fmt::format("{}找不到该字段:{} {}", Engine::TypeName(owner_), column, Unwrap(object_).dump(Indent)));
+    Error(
+        fmt::format("{}找不到该字段:{} {}", Engine::TypeName(owner_), column, Unwrap(object_).dump(Indent)));
     return nullptr;
 }
 
@@ -60,7 +61,8 @@ void ConfigHelper::ReadRows(std::string_view text, const std::type_info& rowType
             try {
                 read(Wrap(row));
             } catch (const std::exception& error) {
-                Error(fmt::format("配置表解析错误:{} {}\n{}", Engine::TypeName(rowType), row.dump(Indent), error.what()));
+                Error(fmt::format("配置表解析错误:{} {}\n{}", Engine::TypeName(rowType), row.dump(Indent),
+                                  error.what()));
             }
         }
     });

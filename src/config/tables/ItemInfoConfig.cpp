@@ -33,7 +33,8 @@ std::string ItemInfoConfig::ItemUseLimit::ToString() const {
         case GreaterCultivationLevel: return ConfigManager::GetLevelName(arg1()) + "以上";
         case LimitCultivationLevel: return "修为等级限制:" + ConfigManager::GetLevelName(arg1());
         case RangeCultivationLevel:
-            return fmt::format("修为等级限制:{}到{}", ConfigManager::GetLevelName(arg1()), ConfigManager::GetLevelName(arg2()));
+            return fmt::format("修为等级限制:{}到{}", ConfigManager::GetLevelName(arg1()),
+                               ConfigManager::GetLevelName(arg2()));
     }
     ThrowUnknownType();
 }
@@ -76,7 +77,8 @@ void ItemInfoConfig::CheckContent() const {
     if (IsForgeMat == 1 && Level < 1) Error(fmt::format("该道具是炼器材料 但是等阶小于1 {} {}", Name, Id));
 
     const bool isSeed = Type1 == GameConst::ItemType_Other && Type2 == GameConst::Other_Seed;
-    if (isSeed && !ConfigManager::TryGetConfig<PlantInfoConfig>(Id)) Error(fmt::format("道具没有对应的种子:{}", Id));
+    if (isSeed && !ConfigManager::TryGetConfig<PlantInfoConfig>(Id))
+        Error(fmt::format("道具没有对应的种子:{}", Id));
 
     if (Type1 == GameConst::ItemType_Consumable && effects_.empty()) {
         Error(fmt::format("该道具是消耗品 但是没有任何使用效果 {} {}", Name, Id));

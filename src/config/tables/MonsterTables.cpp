@@ -13,7 +13,8 @@ void MonsterInfoConfig::OnLoad() {
     std::vector<const SkillConfig*> skills;
     if (!Skills.empty()) {
         for (const auto& entry : StringExtend::SimpleSplit(Skills)) {
-            if (entry.empty()) throw std::invalid_argument(fmt::format("Monster {} has an empty skill entry", Id));
+            if (entry.empty())
+                throw std::invalid_argument(fmt::format("Monster {} has an empty skill entry", Id));
             skills.push_back(ConfigManager::GetConfig<SkillConfig>(entry.front()));
         }
     }
@@ -29,10 +30,13 @@ std::string MonsterInfoConfig::GetTypeString() const {
 std::string MonsterInfoConfig::GetRewardString(std::uint32_t lv, std::uint32_t quality) const {
     const auto* drops =
         ConfigManager::GetMonsterReward(*this, static_cast<int>(lv), static_cast<GameQualityType>(quality));
-    if (!drops) throw std::out_of_range(fmt::format("Monster {} has no drops at level {} and quality {}", Id, lv, quality));
+    if (!drops)
+        throw std::out_of_range(
+            fmt::format("Monster {} has no drops at level {} and quality {}", Id, lv, quality));
 
     std::string text;
-    for (const auto& drop : *drops) text += ConfigManager::Require<ItemInfoConfig>(drop.itemId).GetColorName() + ";";
+    for (const auto& drop : *drops)
+        text += ConfigManager::Require<ItemInfoConfig>(drop.itemId).GetColorName() + ";";
     return text;
 }
 

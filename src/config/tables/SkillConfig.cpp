@@ -26,7 +26,8 @@ void SkillConfig::OnLoad() {
 }
 
 const SkillEffectConfig& SkillConfig::GetSkillEffectConfig(std::uint32_t lv) const {
-    if (lv < 1 || lv > levels_.size()) throw std::out_of_range(fmt::format("SkillConfig {} has no level {}", Id, lv));
+    if (lv < 1 || lv > levels_.size())
+        throw std::out_of_range(fmt::format("SkillConfig {} has no level {}", Id, lv));
     return *levels_[lv - 1];
 }
 

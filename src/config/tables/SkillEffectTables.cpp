@@ -37,15 +37,16 @@ const std::vector<int>& BaseValuesOf(const SkillEffectConfig& level) {
     for (const auto* row : ConfigManager::GetConfigs<SkillEffectValueConfig>()) {
         if (row->Contains(level.Target) && row->EffectCount == count) return row->GetEffectValues();
     }
-    throw std::out_of_range(
-        fmt::format("找不到该技能效果的基础系数:Target:{} EffectCount:{} Id:{}", ToInt(level.Target), count, level.Id));
+    throw std::out_of_range(fmt::format("找不到该技能效果的基础系数:Target:{} EffectCount:{} Id:{}",
+                                        ToInt(level.Target), count, level.Id));
 }
 
 }  // namespace
 
 SkillEffectConfig::SkillEffect::SkillEffect(std::string_view entry) {
     const auto numbers = StringExtend::GetIntArray(entry, ',');
-    if (numbers.size() < 3) throw std::invalid_argument(fmt::format("SkillEffect needs 3 numbers: \"{}\"", entry));
+    if (numbers.size() < 3)
+        throw std::invalid_argument(fmt::format("SkillEffect needs 3 numbers: \"{}\"", entry));
     Type = SkillConfig::SkillEffectType{numbers[0]};
     DamageType = SkillConfig::DamageType{numbers[1]};
     ElementType = ::ElementType{numbers[2]};
@@ -53,7 +54,8 @@ SkillEffectConfig::SkillEffect::SkillEffect(std::string_view entry) {
 
 std::string SkillEffectConfig::SkillEffect::ToString() const {
     if (Type != SkillConfig::SkillEffectType::DamageAll) throw std::runtime_error("TODO");
-    return fmt::format("{}{}:{}", ElementText(ElementType), DamageText(DamageType), StringExtend::ToPercentage(DamageFactor));
+    return fmt::format("{}{}:{}", ElementText(ElementType), DamageText(DamageType),
+                       StringExtend::ToPercentage(DamageFactor));
 }
 
 void SkillEffectConfig::InitDamageFactor(int lv, int quality) {
@@ -65,7 +67,8 @@ void SkillEffectConfig::InitDamageFactor(int lv, int quality) {
 
     const auto& baseValues = BaseValuesOf(*this);
     for (std::size_t i = 0; i < effects_.size(); ++i) {
-        if (i >= baseValues.size()) throw std::out_of_range(fmt::format("SkillEffectConfig {} has too few base values", Id));
+        if (i >= baseValues.size())
+            throw std::out_of_range(fmt::format("SkillEffectConfig {} has too few base values", Id));
         effects_[i].SetValue(static_cast<int>(std::int64_t{baseValues[i]} * rate / RateScale));
     }
 }
@@ -78,7 +81,8 @@ void SkillEffectValueConfig::OnLoad() {
         if (std::ssize(values_) != EffectCount) {
             ZelvoEngine::Debug::LogError(fmt::format("SkillEffectValueConfig:效果数量不一致:{}", Id));
         }
-        if (targets_.empty()) ZelvoEngine::Debug::LogError(fmt::format("skillTargetSelects:数量不能小于0:{}", Id));
+        if (targets_.empty())
+            ZelvoEngine::Debug::LogError(fmt::format("skillTargetSelects:数量不能小于0:{}", Id));
     });
 }
 

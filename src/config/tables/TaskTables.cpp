@@ -17,7 +17,9 @@ std::string TaskInfoConfig::TaskTarget::ToString() const {
     using enum TaskTargetType;
     switch (type()) {
         case Collect: return fmt::format("收集道具:{}*{}", ColorNameOfItem(arg1()), arg2());
-        case Kill: return fmt::format("击杀怪物:{}*{}", ConfigManager::Require<MonsterInfoConfig>(arg1()).Name, arg2());
+        case Kill:
+            return fmt::format("击杀怪物:{}*{}", ConfigManager::Require<MonsterInfoConfig>(arg1()).Name,
+                               arg2());
         case BattleWin: return fmt::format("战斗胜利{}次", arg1());
         case AlchemySuc: return fmt::format("炼丹成功{}次", arg1());
         case CollectPlant: return fmt::format("采集灵草{}次", arg1());

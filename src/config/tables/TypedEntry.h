@@ -14,5 +14,7 @@ struct TypedEntry {
     int arg2() const { return args.at(2); }
 
 protected:
-    [[noreturn]] void ThrowUnknownType() const { throw std::runtime_error("TODO:" + std::to_string(args.at(0))); }
+    [[noreturn]] void ThrowUnknownType() const {
+        throw std::runtime_error("TODO:" + std::to_string(args.at(0)));
+    }
 };

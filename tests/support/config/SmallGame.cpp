@@ -20,12 +20,17 @@ std::string RowsUpTo(int count, Row row) {
 
 void TestTables::DefineLevels() {
     // Level n is called "n级", costs 100 n to leave, and earns 10 n a round for up to an hour.
-    Define("GradeInfo", "Id Name UpExp ExpSpeed State MaxCultivationTime UpProbability", RowsUpTo(30, [](int n) {
-        return fmt::format(R"([{0}, "{0}级", {1}, {2}, {3}, 3600, 10001])", n, 100 * n, 10 * n, (n + 9) / 10);
-    }));
+    Define("GradeInfo", "Id Name UpExp ExpSpeed State MaxCultivationTime UpProbability",
+           RowsUpTo(30, [](int n) {
+               return fmt::format(R"([{0}, "{0}级", {1}, {2}, {3}, 3600, 10001])", n, 100 * n, 10 * n,
+                                  (n + 9) / 10);
+           }));
     Define("PetInfo", "Id UpExp", RowsUpTo(30, [](int n) { return fmt::format("[{}, {}]", n, 100 * n); }));
     Define("CultivationInfo", "Id Name", R"([1, "炼气"] [2, "筑基"] [3, "金丹"])");
-    Define("StateInfo", "Id MatSellLimit PlantAddTime ExpDanUseCount ForgeValue MatForgeValue EquipValue EquipCount GongfaCount", R"(
+    Define("StateInfo",
+           "Id MatSellLimit PlantAddTime ExpDanUseCount ForgeValue MatForgeValue EquipValue EquipCount "
+           "GongfaCount",
+           R"(
         [1, 1000, 600,  5,  30, 10, 0, 3, 2]
         [2, 2000, 1200, 10, 60, 20, 0, 3, 2]
         [3, 3000, 1800, 15, 90, 30, 0, 4, 3])");
@@ -41,24 +46,26 @@ void TestTables::DefineAttributes() {
     std::string columns = "Id";
     for (const auto type : AllBattleAttrTypes) columns += " " + EnumName(type);
     Define("BattleAttrNumber", columns, RowsUpTo(30, [](int n) {
-        std::string row = fmt::format("[{}", n);
-        for (const auto type : AllBattleAttrTypes) {
-            const bool isLarge = type == BattleAttrType::Health || type == BattleAttrType::Hit;
-            row += fmt::format(", {}", (isLarge ? 1000 : 100) * n);
-        }
-        return row + "]";
-    }));
+               std::string row = fmt::format("[{}", n);
+               for (const auto type : AllBattleAttrTypes) {
+                   const bool isLarge = type == BattleAttrType::Health || type == BattleAttrType::Hit;
+                   row += fmt::format(", {}", (isLarge ? 1000 : 100) * n);
+               }
+               return row + "]";
+           }));
     Define("BattleAttr", "Id Name CultivationValue EquipValue GongFaValue", RowsUpTo(26, [](int n) {
-        return fmt::format(R"([{}, "{}", 10000, 10000, 10000])", n, EnumName(BattleAttrType{n}));
-    }));
-    // Of the numbers at its realm's top level, a gong fa of quality q gives 20 q% and an equipment line 10 q%.
+               return fmt::format(R"([{}, "{}", 10000, 10000, 10000])", n, EnumName(BattleAttrType{n}));
+           }));
+    // Of the numbers at its realm's top level, a gong fa of quality q gives 20 q% and an equipment line 10
+    // q%.
     Define("AttrQualityValue", "Id GongFaValue EquipAttrValue",
            RowsUpTo(6, [](int q) { return fmt::format("[{}, {}, {}]", q, 2000 * q, 1000 * q); }));
     Define("AttrGroup", "Id Group Des", R"([1, "5", "攻击类"] [2, "1|6", "防御类"])");
 }
 
 void TestTables::DefineItems() {
-    Define("ItemInfo", "Id Name Type1 Type2 Price Quality Icon Des UseEffect UseLimit IsForgeMat Level Attrs", R"(
+    Define("ItemInfo", "Id Name Type1 Type2 Price Quality Icon Des UseEffect UseLimit IsForgeMat Level Attrs",
+           R"(
         [1010001, "灵草",     1, 1, 10,  1, "Herb", "炼丹的草药"]
         [1020001, "狼牙",     1, 2, 20,  1, "Fang", "", "", "", 1, 1]
         [1030001, "铁矿",     1, 3, 100, 1, "Ore",  "", "", "", 1, 1, "1"]
@@ -83,12 +90,17 @@ void TestTables::DefineCrafts() {
     Define("AlchemyFormula", "Id Name MatArray BaseRate Reward Exp LvLimit", R"(
         [1, "聚气丹", "1010001,2",           10001, "2011001,1,1", 10, 1]
         [2, "培养丹", "1010001,1|1020001,1", 5000,  "2010003,1,3", 20, 2])");
-    Define("AlchemyInfo", "Id Name UpExp UpCondition", R"([1, "丹童", 100] [2, "丹师", 200] [3, "丹王", 300])");
-    Define("PlantInfo", "Id Name Reward GrowthTime Exp LingQiCondition PlantingLv", R"([3010001, "灵草", "1010001,2,2", 600])");
-    Define("ForgingInfo", "Id Name UpExp ForgeValueAdd", R"([1, "学徒", 100, 0] [2, "匠人", 200, 5000] [3, "大师", 300, 10000])");
+    Define("AlchemyInfo", "Id Name UpExp UpCondition",
+           R"([1, "丹童", 100] [2, "丹师", 200] [3, "丹王", 300])");
+    Define("PlantInfo", "Id Name Reward GrowthTime Exp LingQiCondition PlantingLv",
+           R"([3010001, "灵草", "1010001,2,2", 600])");
+    Define("ForgingInfo", "Id Name UpExp ForgeValueAdd",
+           R"([1, "学徒", 100, 0] [2, "匠人", 200, 5000] [3, "大师", 300, 10000])");
     // Refining step n always succeeds and adds 10 n%.
-    Define("EquipMelting", "Id SucRate AttrAdd", RowsUpTo(10, [](int n) { return fmt::format("[{}, 10001, {}]", n, 1000 * n); }));
-    Define("EquipName", "Id Name Type Quality Des", R"([1, "铁剑", 1, 1] [2, "铁盾", 2, 1] [3, "铜铃", 3, 1])");
+    Define("EquipMelting", "Id SucRate AttrAdd",
+           RowsUpTo(10, [](int n) { return fmt::format("[{}, 10001, {}]", n, 1000 * n); }));
+    Define("EquipName", "Id Name Type Quality Des",
+           R"([1, "铁剑", 1, 1] [2, "铁盾", 2, 1] [3, "铜铃", 3, 1])");
 }
 
 void TestTables::DefineSkills() {
@@ -128,7 +140,8 @@ void TestTables::DefineMonsters() {
         [101, "灰狼", 1, "1,5", "1",     "11001,1", "山里的狼"]
         [102, "游魂", 2, "7",   "1,2,3", "",        "夜里的影子"]
         [201, "猛虎", 1, "1,5", "2,3",   "11002,1", "林中之王"])");
-    Define("MonsterStateInfo", "Id QualityArray", R"([1, "1,100,0"] [2, "1,70,0;2,30,5"] [3, "1,60,0;2,30,3;3,10,6"])");
+    Define("MonsterStateInfo", "Id QualityArray",
+           R"([1, "1,100,0"] [2, "1,70,0;2,30,5"] [3, "1,60,0;2,30,3;3,10,6"])");
 
     // Type 1 always drops one fang and type 2 one herb, in every realm and quality.
     std::string drops;
@@ -148,8 +161,9 @@ void TestTables::DefinePlaces() {
         [1, "后山", "1",   1,  10]
         [2, "荒坟", "1|2", 11, 20])");
     // Floor n has monsters of level n, pays n pet pills, and is cleared by two wins.
-    Define("TowerInfo", "Id MonsterLv Reward DropAddValue NextNum",
-           RowsUpTo(5, [](int n) { return fmt::format(R"([{0}, {0}, "2010003,{0},{0},10000", 1000, 2])", n); }));
+    Define("TowerInfo", "Id MonsterLv Reward DropAddValue NextNum", RowsUpTo(5, [](int n) {
+               return fmt::format(R"([{0}, {0}, "2010003,{0},{0},10000", 1000, 2])", n);
+           }));
 
     Define("MapInfo", "Id Name Path", R"([1, "山谷", "Map1"])");
     Define("MapNodeInfo", "Id NodeName MonsterTypes MonsterStates PlantList MapId NodeType Des", R"(

@@ -52,7 +52,8 @@ void TestTables::Put(const std::string& table, std::string_view rows) {
     auto& [emptyRow, existing] = (*tables_)[table];
     const auto parsed = json::parse(rows);
     for (const auto& cells : parsed.is_array() ? parsed : json::array({parsed})) {
-        auto row = std::ranges::find_if(existing, [&](const json& old) { return old["Id"] == cells.at("Id"); });
+        auto row =
+            std::ranges::find_if(existing, [&](const json& old) { return old["Id"] == cells.at("Id"); });
         if (row == existing.end()) row = existing.insert(row, emptyRow);
         for (const auto& [column, cell] : cells.items()) row->at(column) = cell;
     }

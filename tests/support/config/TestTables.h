@@ -28,7 +28,8 @@ public:
 private:
     struct Tables;
 
-    /// Starts a table. `rows` is a run of JSON arrays, each holding one row's cells in the order of `columns`.
+    /// Starts a table. `rows` is a run of JSON arrays, each holding one row's cells in the order of
+    /// `columns`.
     void Define(const std::string& table, std::string_view columns, std::string_view rows);
 
     void DefineLevels();
