@@ -7,8 +7,8 @@
 
 #include "engine/Clock.h"
 #include "engine/Runtime.h"
+#include "engine/TempFolder.h"
 #include "support/engine/LogCapture.h"
-#include "support/engine/TempFolder.h"
 
 /// Runs the engine on a temporary data folder, a fixed seed and a clock that moves only when told. An error
 /// line that the test does not take from `log` fails it.
@@ -49,7 +49,7 @@ protected:
     static std::filesystem::path TestData(const std::filesystem::path& name);
 
     LogCapture log;
-    TempFolder folder;
+    Engine::TempFolder folder;
     Engine::ManualClock clock{StartTime};
     /// May be changed before the services start.
     Engine::Environment environment;

@@ -1,8 +1,10 @@
-#include "support/engine/TempFolder.h"
+#include "engine/TempFolder.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+
+namespace Engine {
 
 TempFolder::TempFolder() {
     auto pattern = (std::filesystem::temp_directory_path() / "xianyun-XXXXXX").string();
@@ -23,3 +25,5 @@ std::filesystem::path TempFolder::Write(const std::filesystem::path& name, std::
     }
     return file;
 }
+
+}  // namespace Engine

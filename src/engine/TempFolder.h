@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+namespace Engine {
+
 /// A new empty folder, removed with all that it holds when this object ends.
 class TempFolder {
 public:
@@ -18,3 +20,5 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+}  // namespace Engine
