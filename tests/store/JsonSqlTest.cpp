@@ -1,0 +1,155 @@
+#include "support/store/StoreFixture.h"
+
+using namespace GameLogic;
+using namespace testing;
+
+namespace {
+
+class JsonSqlTest : public StoreFixture {
+protected:
+    std::shared_ptr<JsonSql> Open(std::string_view text) {
+        return JsonSql::GetJsonSql(
+            text, [this](const std::string& saved) { saves.push_back(saved); }, isExist);
+    }
+
+    std::shared_ptr<JsonSql> OpenTable(std::string_view record, std::string_view rows) {
+        return Open(fmt::format(R"({{"GameLogic.{}":{{"data":[{}]}}}})", record, rows));
+    }
+
+    static std::vector<std::uint32_t> Counts(const JsonSql& sql) {
+        std::vector<std::uint32_t> counts;
+        for (const auto& item : sql.Select<DB_Item>()) counts.push_back(item.count);
+        return counts;
+    }
+
+    bool isExist = false;
+    std::vector<std::string> saves;
+};
+
+TEST_F(JsonSqlTest, RowsAreSnapshotsThatKeepTheirPlaceAndAreSavedOnceAFrame) {
+    const auto sql = Open("");
+    std::vector<DB_Item> items = {{1, 10, 1}, {1, 11, 2}, {1, 12, 3}, {1, 13, 4}};
+    for (const auto& item : items) sql->Insert(item);
+
+    items[0].count = 100;
+    items[1].count = 20;
+    items[3].count = 40;
+    sql->Update(items[1]);
+    sql->Update(items[3], [](const DB_Item& row) { return row.config_id == 13; });
+    EXPECT_TRUE(sql->Delete<DB_Item>([](const DB_Item& row) { return row.count == 3; }));
+    EXPECT_THAT(Counts(*sql), ElementsAre(1, 20, 40));
+    EXPECT_EQ(sql->SelectOne<DB_Item>([](const DB_Item& row) { return row.count > 1; })->guid, items[1].guid);
+    EXPECT_THAT(saves, IsEmpty());
+
+    Wait(1);
+    ASSERT_THAT(saves, SizeIs(1));
+    EXPECT_THAT(Counts(*Open(saves[0])), ElementsAre(1, 20, 40));
+}
+
+TEST_F(JsonSqlTest, OnlyRealChangesAndFailedUpdatesAskForASave) {
+    const auto sql = OpenTable("DB_Skill", R"({"guid":1})");
+    EXPECT_THAT(sql->Select<DB_Pet>(), IsEmpty());
+    EXPECT_FALSE(sql->DeleteByGuid<DB_Tower>(1));
+    sql->Clear<DB_Skill>();
+    RunFrame();
+    EXPECT_THAT(saves, IsEmpty());
+
+    sql->Update(DB_Item(1, 2, 3));
+    RunFrame();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("更新失败 找不到符合条件的数据:GameLogic.DB_Item"));
+    sql->Clear();
+    RunFrame();
+    EXPECT_THAT(saves, ElementsAre(R"({
+  "GameLogic.DB_Tower": {
+    "data": []
+  },
+  "GameLogic.DB_Item": {
+    "data": []
+  }
+})",
+                                   "{}"));
+}
+
+TEST_F(JsonSqlTest, ChangesByGuidTakeTheFirstReadableRowAndReadNoOther) {
+    const auto sql = OpenTable("DB_Item", R"({"count":"x","guid":1}, {"count":"x","guid":2},
+                                             {"count":5,"guid":2}, {"count":6,"guid":2})");
+    auto item = Stored::ReadRow<DB_Item>(R"({"count":50,"guid":2})");
+    sql->Update(item);
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1)) << "only the bad row with this guid is read";
+    EXPECT_THAT(Counts(*sql), ElementsAre(50, 6));
+    EXPECT_THAT(log.TakeErrors(), SizeIs(2));
+
+    EXPECT_TRUE(sql->DeleteByGuid<DB_Item>(2));
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+    EXPECT_THAT(Counts(*sql), ElementsAre(6));
+    log.TakeErrors();
+}
+
+TEST_F(JsonSqlTest, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
+    const auto pet =
+        OpenTable("DB_Pet", R"({"config_id":7,"attrs":null,"colour":"red"})")->SelectOne<DB_Pet>();
+    ASSERT_TRUE(pet);
+    EXPECT_EQ(pet->config_id, 7u);
+    EXPECT_EQ(pet->lv, 1u);
+    EXPECT_THAT(pet->attrs, IsEmpty());
+}
+
+TEST_F(JsonSqlTest, ARowWithAMemberThatDoesNotFitIsLoggedAndLeftOut) {
+    for (const auto* row : {R"({"lv":"3"})", R"({"lv":-1})", R"({"lv":4294967296})", R"({"lv":1.5})",
+                            R"({"lv":null})", R"({"is_lock":1})", R"({"name":5})", R"({"attrs":{}})",
+                            R"({"attrs":[null]})", R"({"attrs":[{"lv":[]}]})", R"({"type":2147483648})",
+                            R"({"guid":9223372036854775808})", "7", "null"}) {
+        SCOPED_TRACE(row);
+        EXPECT_THAT(OpenTable("DB_Equip", fmt::format("{},{{}}", row))->Select<DB_Equip>(), SizeIs(1));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("GameLogic.DB_Equip")));
+    }
+}
+
+TEST_F(JsonSqlTest, WhatCannotBeReadIsWrittenBackDigitForDigit) {
+    const auto sql = Open(R"( {"Future.Guild":{"data":[1.50],"n":{ }},"flag":true,"GameLogic.DB_Item":
+        {"data":[{"count":123456789012345678901234567890,"z":"\u0041\"],\\"}]}} )");
+    EXPECT_EQ(sql->ToString(), R"({
+  "Future.Guild": {
+    "data": [
+      1.50
+    ],
+    "n": {}
+  },
+  "flag": true,
+  "GameLogic.DB_Item": {
+    "data": [
+      {
+        "count": 123456789012345678901234567890,
+        "z": "\u0041\"],\\"
+      }
+    ]
+  }
+})");
+}
+
+TEST_F(JsonSqlTest, TextThatIsNoStoreGivesAnEmptyOne) {
+    const std::string goodTable = R"({"GameLogic.DB_Role":{"data":[{}]},)";
+    const auto abyss = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::vector<std::pair<std::string, int>> textsAndErrors = {
+        {"", 0},
+        {"null", 0},
+        {"[]", 1},
+        {R"({"a":1})", 1},
+        {goodTable, 1},
+        {std::string("{}\0{", 4), 1},
+        {goodTable + "\"x\":\"\xFF\"}", 1},
+        {goodTable + R"("GameLogic.DB_Item":5})", 1},
+        {goodTable + R"("GameLogic.DB_Item":{"data":{}}})", 1},
+        {goodTable + R"("GameLogic.DB_Item":{"data":)" + abyss + "}}", 1},
+    };
+    for (const auto& [text, errors] : textsAndErrors) {
+        SCOPED_TRACE(text.substr(0, 80));
+        EXPECT_EQ(Open(text)->ToString(), "{}");
+        EXPECT_FALSE(isExist);
+        EXPECT_THAT(log.TakeErrors(), SizeIs(errors));
+    }
+    Open("{}");
+    EXPECT_TRUE(isExist);
+}
+
+}  // namespace

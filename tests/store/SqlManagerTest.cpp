@@ -1,0 +1,269 @@
+#include <cerrno>
+
+#include "core/AesTools.h"
+#include "core/TimeTool.h"
+#include "engine/Files.h"
+#include "support/store/StoreFixture.h"
+
+using namespace GameLogic;
+using namespace testing;
+using Engine::PlayerPrefs;
+using Engine::Files::Step;
+
+namespace {
+
+/// Fails one step of every write of the save.
+struct FullDisk : Engine::Files::Interceptor {
+    explicit FullDisk(Step step) : failing(step) {}
+
+    int Before(Step step, const std::filesystem::path& path) override {
+        return step == failing && path.filename() == "PlayerData.bytes" ? ENOSPC : 0;
+    }
+
+    Step failing;
+};
+
+class SqlManagerTest : public StoreFixture {
+protected:
+    std::filesystem::path SaveFile(const std::string& suffix = "") const {
+        return environment.dataFolder / ("PlayerData.bytes" + suffix);
+    }
+
+    void RestartWith(std::string_view saveBytes) {
+        StopServices();
+        Engine::Files::Replace(SaveFile(), saveBytes);
+        StartServices();
+    }
+
+    static std::string Golden(const std::string& extension) {
+        return Engine::Files::Read(TestData("store/PlayerData." + extension)).value();
+    }
+
+    static void AddItem() { SqlManager::Insert(DB_Item(1, 2, 3)); }
+
+    static std::size_t ItemsOnDisk() {
+        bool isExist = false;
+        return JsonSql::GetJsonSql(SqlManager::Test_GetJson(), {}, isExist)->Select<DB_Item>().size();
+    }
+};
+
+TEST_F(SqlManagerTest, AGoldenSaveIsReadAndWrittenBackByteForByte) {
+    RestartWith(Golden("bytes"));
+    EXPECT_FALSE(SqlManager::IsNewPlayer());
+    std::filesystem::remove(SaveFile());
+
+#define REWRITE(Record, ...) SqlManager::Update(SqlManager::SelectOne<Record>().value());
+    TABLE_RECORDS(REWRITE)
+#undef REWRITE
+    RunFrame();
+
+    EXPECT_EQ(SqlManager::Test_GetJson(), Golden("json"));
+    EXPECT_TRUE(Engine::Files::Read(SaveFile()) == Golden("bytes"));
+}
+
+TEST_F(SqlManagerTest, AStartWithoutASaveIsANewPlayerWithDefaultPreferences) {
+    PlayerPrefs::SetInt("BgmState", 1);
+    RunFrame();
+    EXPECT_FALSE(SqlManager::Exists(SqlManager::SavePath));
+    Restart();
+    EXPECT_TRUE(SqlManager::IsNewPlayer());
+    EXPECT_FALSE(PlayerPrefs::HasKey("BgmState"));
+
+    PlayerPrefs::SetInt("BgmState", 1);
+    AddItem();
+    Restart();  // No frame has ended, so it is the shutdown that saves.
+    EXPECT_FALSE(SqlManager::IsNewPlayer());
+    EXPECT_TRUE(PlayerPrefs::HasKey("BgmState"));
+    EXPECT_THAT(SqlManager::Select<DB_Item>(), SizeIs(1));
+
+    RestartWith(AesTools::EncryptString("null"));
+    EXPECT_TRUE(SqlManager::IsNewPlayer());
+}
+
+TEST_F(SqlManagerTest, KnowsTheFirstStartOfEachUtcDay) {
+    const auto isFirstAfter = [this](std::int64_t seconds) {
+        Jump(seconds);
+        Restart();
+        return SqlManager::IsFirstLogin();
+    };
+    EXPECT_TRUE(SqlManager::IsFirstLogin());
+    AddItem();
+    EXPECT_FALSE(isFirstAfter(12 * TimeTool::Hour - 1));
+    EXPECT_TRUE(isFirstAfter(1));
+
+    PlayerPrefs::SetString("FirstLogin", "soon");
+    EXPECT_TRUE(isFirstAfter(0));
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+    EXPECT_FALSE(isFirstAfter(0));
+}
+
+TEST_F(SqlManagerTest, WhicheverStepOfASaveFailsTheFileIsOldOrNewAndTheSaveIsRetriedQuietly) {
+    AddItem();
+    RunFrame();
+    for (const auto step : {Step::Create, Step::Write, Step::Flush, Step::Close, Step::Rename,
+                            Step::OpenFolder, Step::FlushFolder}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        const auto before = ItemsOnDisk();
+        const auto savedAt = SqlManager::GetLastUpdateTime();
+        {
+            const FullDisk disk(step);
+            AddItem();
+            Jump(10);
+            log.TakeInfos();
+            Wait(0.2);
+            EXPECT_EQ(ItemsOnDisk(), step > Step::Rename ? before + 1 : before);
+            EXPECT_EQ(SqlManager::GetLastUpdateTime(), savedAt);
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("No space left")));
+            EXPECT_THAT(log.TakeInfos(), IsEmpty());
+        }
+        RunFrame();
+        EXPECT_EQ(ItemsOnDisk(), before + 1);
+        EXPECT_EQ(SqlManager::GetLastUpdateTime(), TimeTool::GetCurTime());
+    }
+}
+
+TEST_F(SqlManagerTest, TheShutdownTriesAFailedSaveOnceMore) {
+    {
+        const FullDisk disk(Step::Write);
+        AddItem();
+        RunFrame();
+        log.TakeErrors();
+    }
+    Restart();
+    EXPECT_EQ(ItemsOnDisk(), 1u);
+}
+
+TEST_F(SqlManagerTest, ADamagedSaveIsMovedAsideAndNeverOverAnEarlierOne) {
+    const std::vector<std::string> damaged = {"", Golden("bytes").substr(0, 1000),
+                                              AesTools::EncryptString("{\"a\":")};
+    for (const auto& bytes : damaged) {
+        RestartWith(bytes);
+        EXPECT_TRUE(SqlManager::IsNewPlayer());
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("PlayerData.bytes.damaged-")));
+        AddItem();
+    }
+    auto stamp = TimeTool::GetCurTime();
+    for (const auto& bytes : damaged) {
+        EXPECT_EQ(Engine::Files::Read(SaveFile(fmt::format(".damaged-{}", stamp++))), bytes);
+    }
+}
+
+TEST_F(SqlManagerTest, ASaveThatCannotBeReadAtAllStopsTheStartAndKeepsThePreferences) {
+    PlayerPrefs::SetInt("BgmState", 1);
+    std::filesystem::create_directory(SaveFile());
+    EXPECT_THAT([this] { Restart(); }, ThrowsMessage<std::exception>(HasSubstr(SaveFile().string())));
+    EXPECT_TRUE(PlayerPrefs::HasKey("BgmState"));
+    EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+}
+
+TEST_F(SqlManagerTest, AReadOnlyStoreDoesNotDisplaceTheSave) {
+    AddItem();
+    bool isExist = false;
+    const auto opponent = JsonSql::GetJsonSql("{}", {}, isExist);
+    opponent->Insert(DB_Item(4, 5, 6));
+    RunFrame();
+    EXPECT_EQ(ItemsOnDisk(), 1u);
+}
+
+TEST_F(SqlManagerTest, DeletedDataStaysDeleted) {
+    AddItem();
+    RunFrame();
+    {
+        const FullDisk disk(Step::Write);
+        AddItem();
+        RunFrame();
+        log.TakeErrors();
+    }
+    SqlManager::ClearData();
+    RunFrame();
+    AddItem();
+    RunFrame();
+    AddItem();
+    Restart();
+    EXPECT_TRUE(SqlManager::IsNewPlayer());
+}
+
+TEST_F(SqlManagerTest, IdentifiersRiseAboveAllStoredOnesWhateverTheClockDoes) {
+    const DB_Item first(1, 2, 3);
+    EXPECT_EQ(first.guid, (1'749'988'800'000 - 1'288'834'974'657) << 22 | 0x21000);
+
+    Jump(TimeTool::Day);
+    DB_Pet pet(1, 2);
+    Jump(TimeTool::Day);
+    const auto nested = pet.attrs.emplace_back(pet.guid, BattleAttrType::Hit, 1).guid;
+    SqlManager::Insert(pet);
+    Jump(-3 * TimeTool::Day);
+    EXPECT_GT(DB_Pet(1, 2).guid, pet.guid);
+
+    Restart();
+    EXPECT_THAT(SqlManager::Select<DB_Pet>(), SizeIs(1));
+    auto last = nested;
+    for (int i = 0; i < 5000; ++i) {
+        const auto next = DB_Pet_Attr(1, BattleAttrType::Hit, 1).guid;
+        ASSERT_EQ(next, std::exchange(last, next) + 1) << "reading drew none, and none repeats";
+    }
+}
+
+TEST_F(SqlManagerTest, ASaveUploadsAtMostOnceAMinuteWhileConnected) {
+    bool isConnected = false;
+    std::vector<std::string> uploads;
+    SqlManager::SetUplink(
+        {[&] { return isConnected; }, [&](const std::string& text) { uploads.push_back(text); }});
+    const auto uploadsAfter = [&](std::int64_t seconds) {
+        AddItem();
+        Jump(seconds);
+        return uploads.size();
+    };
+
+    EXPECT_EQ(uploadsAfter(0), 0u);
+    isConnected = true;
+    EXPECT_EQ(uploadsAfter(0), 1u);
+    EXPECT_EQ(uploadsAfter(60), 1u);
+    EXPECT_EQ(uploadsAfter(1), 2u);
+    EXPECT_EQ(uploadsAfter(-1), 3u);
+    EXPECT_EQ(uploads.back(), SqlManager::Test_GetJson());
+
+    SqlManager::SetUplink(
+        {[] { return true; }, [](const std::string&) { throw std::length_error("too big"); }});
+    uploadsAfter(61);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("too big"));
+    EXPECT_EQ(ItemsOnDisk(), 6u);
+}
+
+TEST_F(SqlManagerTest, AnAcknowledgedUploadOnlyMovesTheSaveTimeForward) {
+    PlayerPrefs::SetString("LastUpdateDataTime", "12x");
+    EXPECT_EQ(SqlManager::GetLastUpdateTime(), 0u);
+    SqlManager::UpdateDataTime();
+    const auto now = TimeTool::GetCurTime();
+    Jump(-5);
+    SqlManager::UpdateDataTime();
+    EXPECT_EQ(SqlManager::GetLastUpdateTime(), now);
+}
+
+TEST_F(SqlManagerTest, TheServersCopyReplacesFileAndOpenStoreOrNothing) {
+    AddItem();
+    AddItem();
+    RunFrame();
+    for (const auto* bad : {"", "{", "{}", R"({"GameLogic.DB_Role":{"data":[5]}})"}) {
+        EXPECT_FALSE(SqlManager::SaveServerData(bad)) << bad;
+    }
+    {
+        const FullDisk disk(Step::Rename);
+        EXPECT_FALSE(SqlManager::SaveServerData(Golden("json")));
+    }
+    log.TakeErrors();
+    EXPECT_THAT(SqlManager::Select<DB_Item>(), SizeIs(2));
+    EXPECT_EQ(ItemsOnDisk(), 2u);
+
+    AddItem();  // A save of the old store is pending.
+    ASSERT_TRUE(SqlManager::SaveServerData(Golden("json")));
+    RunFrame();
+    EXPECT_EQ(SqlManager::Test_GetJson(), Golden("json"));
+    EXPECT_GT(DB_Item(1, 2, 3).guid, SqlManager::SelectOne<DB_Item>()->guid);
+
+    AddItem();
+    RunFrame();
+    EXPECT_EQ(ItemsOnDisk(), 2u);
+}
+
+}  // namespace
