@@ -63,7 +63,8 @@ TEST_F(RecordsTest, EveryFieldOfAMessageComesFromTheRecordsFieldOfThatName) {
         ExpectFieldsFrom(row(Record::FullName), AsJson(ToProto(sql->SelectOne<Record>().value()))); \
     }
     ROLE_RECORDS(CHECK)
-    CHECK(DB_Role) CHECK(DB_Clan)
+    CHECK(DB_Role)
+    CHECK(DB_Clan)
 #undef CHECK
         EXPECT_EQ(ToProto(*sql->SelectOne<DB_Share>()).attr_type_value_size(), 2);
 }

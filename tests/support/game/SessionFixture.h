@@ -14,9 +14,6 @@
 /// Runs the local server and plays its client: everything in both directions travels as bytes. An exception
 /// that ends a request fails the test, unless the request was sent with `SendFailing`.
 ///
-/// The constructor fills `tables` with a small game (see SessionFixture.cpp). Put further rows in the
-/// constructor of a derived fixture, or anywhere else followed by `LoadTables()`.
-///
 ///     SignIn();
 ///     const auto skill = Put(DB_Skill(10001, role().guid));
 ///     EXPECT_EQ(Send<CS_UP_SKILL_LEVEL_REQ>("guid: {}", skill->guid).ret(), 0);
@@ -25,10 +22,8 @@ class SessionFixture : public ConfigFixture {
 protected:
     using Delivery = std::shared_ptr<const Protocol::Message>;
 
-    SessionFixture();
-
     void StartServices() override;
-    void TearDown() override;
+    void RunFrame(float seconds = FrameTime) override;
 
     /// Signs the stored role in, or creates one, and returns all its data.
     GameProtocol::SYNC_ALL_DATA SignIn();
@@ -94,7 +89,8 @@ protected:
 private:
     static void Parse(const std::string& fields, Protocol::Message& message);
     Delivery Ask(std::int32_t code, const Protocol::Message& request);
-    Delivery ResponseTo(std::int32_t code) const;
+    Delivery Exchange(std::int32_t code, std::string_view bytes);
 
-    std::vector<std::string> failures_;
+    /// Collects the exception's message while one is expected.
+    std::optional<std::string> failure_;
 };

@@ -1,0 +1,121 @@
+// What a long-played save costs: writing it, changing one of its rows, and the idle battle.
+
+#include <benchmark/benchmark.h>
+
+#include "core/Random.h"
+#include "engine/Files.h"
+#include "engine/TempFolder.h"
+#include "protocol/ShortNames.h"
+#include "support/game/HeadlessGame.h"
+
+using namespace GameLogic;
+
+namespace {
+
+/// The shipped game, signed in with a role that has hoarded equipment, pets and items.
+class Hoarder {
+public:
+    explicit Hoarder(std::int64_t recordCount) {
+        session().BindReceiveEvent([](std::int32_t, std::string_view) {});
+        session().onFailure = [](std::int32_t, const std::exception&) { throw; };
+        session().ReceiveMessage(MC_CS_REGIST, "");
+
+        // The formation is the same whatever the count, and its records are the last to be found.
+        for (auto count = RecordCount(); count + CompanionCount + 1 < recordCount; ++count) AddRecord(count);
+        ZelvoEngine::Random::Generator() = ZelvoEngine::SeededRandom(1);
+        const auto plan = data().GetBattlePlan(0);
+        for (std::uint32_t slot = 0; slot < CompanionCount; ++slot) {
+            plan->battle_units.emplace_back(slot, FormationUnitType::Pet, lastPet = AddPet());
+        }
+        HeadlessGame::RunFrame(0);
+    }
+
+    ~Hoarder() { Engine::Log::Redirect(std::move(log_)); }
+
+    static GameSession& session() { return GameManager::session(); }
+    static SessionData& data() { return session().gameData(); }
+
+    std::int64_t lastPet = 0;
+
+private:
+    static constexpr std::uint32_t CompanionCount = 4;
+
+    static std::int64_t RecordCount() {
+        std::size_t count = 0;
+#define COUNT(Record, ...) count += data().FindAll<Record>().size();
+        ROLE_RECORDS(COUNT)
+#undef COUNT
+        return static_cast<std::int64_t>(count);
+    }
+
+    static std::int64_t AddPet() {
+        const auto kind = ConfigManager::GetConfigs<MonsterInfoConfig>().at(0)->Id;
+        return data().Add(DB_Pet::SimpleRandom(session().role_guid(), kind))->guid;
+    }
+
+    static void AddRecord(std::int64_t number) {
+        if (number % 10 == 0) {
+            data().Add(DB_Item(session().role_guid(), static_cast<std::uint32_t>(number), 1));
+        } else if (number % 2 == 0) {
+            AddPet();
+        } else {
+            DB_Equip equip(session().role_guid());
+            equip.name = "青锋剑";
+            for (std::uint32_t type = 1; type <= 3; ++type) equip.attrs.emplace_back(equip.guid, type, 1, 1);
+            data().Add(equip);
+        }
+    }
+
+    Engine::Log::Sink log_ = Engine::Log::Redirect([](auto, auto) {});
+    Engine::TempFolder folder_;
+    Engine::SystemClock clock_;
+    HeadlessGame game_{{.dataFolder = folder_.Path(), .seed = 1}};
+};
+
+double SecondsOf(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The floor is the bare encrypting and durable writing of the same text. The two take turns, because a
+/// disk's pace drifts.
+void ChangeOneRecordAndSave(benchmark::State& state) {
+    const Hoarder hoarder(state.range(0));
+    const auto pet = Hoarder::data().Find<DB_Pet>(hoarder.lastPet);
+    const auto text = SqlManager::sql().ToString();
+    const auto floorFile = Engine::Runtime::environment().dataFolder / "Floor.bytes";
+
+    double save = 0;
+    double floor = 0;
+    for (auto _ : state) {
+        const auto seconds = SecondsOf([&] {
+            ++pet->exp;
+            Hoarder::data().UpdateData(*pet, false);
+            Timer::RunWaitingActions();
+        });
+        state.SetIterationTime(seconds);
+        save += seconds;
+        floor += SecondsOf([&] { Engine::Files::Replace(floorFile, AesTools::EncryptString(text)); });
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+    state.counters["floor_ms"] = {floor * 1000, benchmark::Counter::kAvgIterations};
+    state.counters["ratio"] = save / floor;
+}
+BENCHMARK(ChangeOneRecordAndSave)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void UpdateLastRowByGuid(benchmark::State& state) {
+    const Hoarder hoarder(state.range(0));
+    const auto pet = Hoarder::data().Find<DB_Pet>(hoarder.lastPet);
+    for (auto _ : state) SqlManager::Update(*pet);
+}
+BENCHMARK(UpdateLastRowByGuid)->Arg(100)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+/// The role with 100 records is the floor of the one with 3,000. Both fight the very same battles.
+void IdleBattleRequest(benchmark::State& state) {
+    const Hoarder hoarder(state.range(0));
+    for (auto _ : state) Hoarder::session().ReceiveMessage(MC_CS_BATTLE_MONSTER, "");
+}
+BENCHMARK(IdleBattleRequest)->Arg(100)->Arg(3000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "config/ConfigManager.h"
+#include "core/CoreServices.h"
+#include "engine/Runtime.h"
+#include "game/GameManager.h"
+
+/// The engine, the tables and the local server, with no client. A clock must outlive it.
+class HeadlessGame {
+public:
+    explicit HeadlessGame(const Engine::Environment& environment) : runtime_(environment) {
+        ConfigManager::Init();
+        server_.emplace();
+    }
+
+    ~HeadlessGame() { Engine::Scene::DestroyAll(); }
+
+    static void RunFrame(float seconds) {
+        Engine::Log::Guard(GameLogic::GameManager::Update);
+        Engine::Runtime::RunFrame(seconds);
+    }
+
+private:
+    Engine::Runtime runtime_;
+    CoreServices core_;
+    ConfigManager tables_;
+    std::optional<GameLogic::GameManager> server_;
+};
