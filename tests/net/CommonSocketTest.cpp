@@ -5,7 +5,7 @@
 
 #include "net/socket/SyncThread.h"
 #include "support/engine/EngineFixture.h"
-#include "support/protocol/LogLines.h"
+#include "support/protocol/ConsoleLines.h"
 
 namespace {
 

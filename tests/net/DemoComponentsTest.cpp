@@ -8,7 +8,7 @@
 #include "support/core/CoreFixture.h"
 #include "support/net/ReservedPort.h"
 #include "support/net/TestLink.h"
-#include "support/protocol/LogLines.h"
+#include "support/protocol/ConsoleLines.h"
 
 namespace {
 

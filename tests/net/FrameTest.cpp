@@ -5,8 +5,8 @@
 #include "net/frame/OnlineFrames.h"
 #include "net/listener/EngineFrames.h"
 #include "support/engine/LogCapture.h"
+#include "support/protocol/ConsoleLines.h"
 #include "support/protocol/Hex.h"
-#include "support/protocol/LogLines.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "support/core/CoreFixture.h"
 #include "support/net/ReservedPort.h"
 #include "support/net/ScriptedPeer.h"
+#include "support/protocol/ConsoleLines.h"
 #include "support/protocol/Hex.h"
-#include "support/protocol/LogLines.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "net/online/OnlineServices.h"
 #include "support/config/ConfigFixture.h"
 #include "support/net/ScriptedPeer.h"
-#include "support/protocol/LogLines.h"
+#include "support/protocol/ConsoleLines.h"
 
 namespace {
 

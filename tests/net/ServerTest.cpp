@@ -6,8 +6,8 @@
 #include "net/server/ZelvoServer.h"
 #include "support/core/CoreFixture.h"
 #include "support/net/TestLink.h"
+#include "support/protocol/ConsoleLines.h"
 #include "support/protocol/Hex.h"
-#include "support/protocol/LogLines.h"
 
 namespace {
 

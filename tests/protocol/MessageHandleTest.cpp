@@ -6,8 +6,8 @@
 
 #include "protocol/OnlineCodes.h"
 #include "protocol/ShortNames.h"
+#include "support/engine/LogCapture.h"
 #include "support/protocol/Hex.h"
-#include "support/protocol/LogLines.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ protected:
         return dynamic_cast<const CS_SHOP_BUY_GOODS_RSP&>(*response).ret();
     }
 
-    LogLines log;
+    LogCapture log;
     MessageHandle handle;
     Shop shop;
 };
@@ -51,13 +51,13 @@ TEST_F(MessageHandleTest, EveryRequestCodeReachesItsOwnEvent) {
         if (route.IsPush()) continue;
         EXPECT_EQ(MessageHandle::Handle(route.code, "")->GetDescriptor(), route.reply().GetDescriptor());
     }
-    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 TEST_F(MessageHandleTest, OtherCodesAreLoggedAndNotDecoded) {
     for (const int code : {3, 108, 49, 100, 115, -1, 2001}) {
         EXPECT_EQ(MessageHandle::Handle(code, Garbage), nullptr);
-        EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre("未处理的Code:" + std::to_string(code)));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre("未处理的Code:" + std::to_string(code)));
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(MessageHandleTest, TheLastGuardDecides) {
     MessageHandle::Bind(&shop, &Shop::SHOP_BUY_GOODS);
     MessageHandle::IS_SHOP_BUY_GOODS().Add([] { return true; });
     EXPECT_EQ(MessageHandle::Handle(MC_CS_SHOP_BUY_GOODS, Garbage), nullptr);
-    EXPECT_THAT(log.errors, ElementsAre("当前状态 不能处理该请求:19"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("当前状态 不能处理该请求:19"));
 
     MessageHandle::IS_SHOP_BUY_GOODS().Add(&shop, &Shop::IsClosed);
     EXPECT_EQ(Buy(), 1);
@@ -128,7 +128,7 @@ TEST_F(MessageHandleTest, OnlyLocalPushesHaveASyncCode) {
     EXPECT_EQ(MessageHandle::GetSyncCode(&GameProtocol2::SYNC_ALL_DATA::default_instance()), -1);
     EXPECT_EQ(MessageHandle::GetSyncCode(nullptr), -1);
     const std::string prefix = "该Message不属于任何Sync协议的消息:";
-    EXPECT_THAT(log.errors, ElementsAre(prefix + R"({"ret":-1})", prefix + "{}", prefix));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(prefix + R"({"ret":-1})", prefix + "{}", prefix));
 }
 
 }  // namespace

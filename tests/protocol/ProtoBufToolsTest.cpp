@@ -4,8 +4,8 @@
 
 #include "protocol/GameProtocol.pb.h"
 #include "protocol/PlayerShareData.pb.h"
+#include "support/engine/LogCapture.h"
 #include "support/protocol/Hex.h"
-#include "support/protocol/LogLines.h"
 
 namespace {
 
@@ -43,20 +43,20 @@ TEST(ProtoBufTools, ReadsFieldsInAnyOrderAndSkipsStrangers) {
 }
 
 TEST(ProtoBufTools, DamageYieldsNothingAndOneErrorLine) {
-    LogLines log;
+    LogCapture log;
     EXPECT_FALSE(ProtoBufTools::Deserialize<PlayerShareData>(std::nullopt));
-    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
 
     for (const char* damage : {"0A 05 61", "10 80", "08 01", "1A 05 0D 01 00 00 00", "1A FF FF FF FF 07"}) {
         SCOPED_TRACE(damage);
         EXPECT_FALSE(ProtoBufTools::Deserialize<PlayerShareData>(Hex(damage)));
         EXPECT_EQ(ProtoBufTools::Deserialize(Hex(damage), PlayerShareData::default_instance()), nullptr);
-        EXPECT_EQ(std::exchange(log.errors, {}).size(), 2u);
+        EXPECT_EQ(log.TakeErrors().size(), 2u);
     }
 }
 
 TEST(ProtoBufTools, SeveralRecordsTravelSideBySideAndAProtocolMessageIsNone) {
-    LogLines log;
+    LogCapture log;
     Attr attr;
     attr.set_value(100);
     const GameProtocol::PB_ITEM item;
@@ -67,7 +67,7 @@ TEST(ProtoBufTools, SeveralRecordsTravelSideBySideAndAProtocolMessageIsNone) {
     ProtoBufTools::Deserialize(ProtoBufTools::Serializes(records), first, second);
     EXPECT_EQ(first.value().value(), 100u);
     EXPECT_FALSE(second);
-    EXPECT_THAT(log.errors, ElementsAre(StartsWith("序列化失败:GameProtocol.PB_ITEM\n")));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("序列化失败:GameProtocol.PB_ITEM\n")));
 }
 
 }  // namespace

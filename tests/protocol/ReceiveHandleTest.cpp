@@ -6,8 +6,9 @@
 #include "protocol/OnlineReceiveHandle.h"
 #include "protocol/SendHandler.h"
 #include "protocol/ShortNames.h"
+#include "support/engine/LogCapture.h"
+#include "support/protocol/ConsoleLines.h"
 #include "support/protocol/Hex.h"
-#include "support/protocol/LogLines.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
         return trace;
     }
 
-    LogLines log;
+    LogCapture log;
     std::unique_ptr<ReceiveHandle> table = std::make_unique<ReceiveHandle>();
     std::string trace;
 };
@@ -58,7 +59,7 @@ TEST_F(ReceiveHandleTest, ARemoverTakesAwayItsOwnRegistrationOnce) {
     second();
     third();
     EXPECT_EQ(Deliver(), "");
-    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
 
     const auto late = Note('c');
     table.reset();
@@ -102,8 +103,8 @@ TEST_F(ReceiveHandleTest, FailuresEndTheDeliveryAndReachTheCaller) {
 TEST_F(ReceiveHandleTest, UnknownAndUnwantedCodesAreLogged) {
     table->OnReceive(3, "anything");
     table->OnReceive(MC_SYNC_ADD_ITEM, "");
-    EXPECT_THAT(log.infos, ElementsAre("未解析的协议:3"));
-    EXPECT_THAT(log.errors,
+    EXPECT_THAT(log.TakeInfos(), ElementsAre("未解析的协议:3"));
+    EXPECT_THAT(log.TakeErrors(),
                 ElementsAre("客户端没有处理该消息的逻辑:3", "客户端没有处理该消息的逻辑:McSyncAddItem"));
 
     const auto unknown = static_cast<MESSAGE_CODE>(3);
@@ -153,7 +154,7 @@ TEST_F(ReceiveHandleTest, TheOnlineTableClosesTheOverlayBeforeEachCallbackAndLog
     EXPECT_EQ(trace, "|a|b");
     EXPECT_THAT(console.infos, ElementsAre("未解析的协议:8"));
     EXPECT_THAT(console.errors, ElementsAre("客户端没有处理该消息的逻辑:8"));
-    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 }  // namespace

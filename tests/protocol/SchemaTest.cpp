@@ -1,13 +1,11 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include <fmt/format.h>
 
+#include "engine/Files.h"
 #include "protocol/LocalCodes.h"
 #include "protocol/OnlineCodes.h"
+#include "support/engine/EngineFixture.h"
 #include "support/protocol/Hex.h"
 
 namespace {
@@ -35,16 +33,12 @@ std::string WireLayout(const FileDescriptor& file) {
     return layout;
 }
 
-std::string Golden(const std::string& name) {
-    const auto programs = std::filesystem::canonical("/proc/self/exe").parent_path();
-    std::ostringstream text;
-    text << std::ifstream(programs / "../test-data/protocol" / name).rdbuf();
-    return text.str();
-}
+using SchemaFile = EngineFixture;
 
 // The server is released apart from the client, so this layout may grow but never change.
-TEST(Schema, TheOnlineLayoutIsTheOneThatServersSpeak) {
-    EXPECT_EQ(WireLayout(GameProtocol2::GameProtocol2Reflection::Descriptor()), Golden("online-layout.txt"));
+TEST_F(SchemaFile, TheOnlineLayoutIsTheOneThatServersSpeak) {
+    EXPECT_EQ(WireLayout(GameProtocol2::GameProtocol2Reflection::Descriptor()),
+              Engine::Files::Read(TestData("protocol/online-layout.txt")).value());
 }
 
 TEST(Schema, TheLocalFieldsThatBreakThePatternKeepTheirEncoding) {

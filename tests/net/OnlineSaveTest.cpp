@@ -1,0 +1,88 @@
+#include "net/online/OnlineServices.h"
+#include "support/game/SessionFixture.h"
+#include "support/net/ScriptedPeer.h"
+#include "support/protocol/ConsoleLines.h"
+
+namespace {
+
+using namespace GameProtocol2;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class OnlineSaveTest : public SessionFixture {
+protected:
+    void StartServices() override {
+        SessionFixture::StartServices();
+        Start<ZelvoEngine_Chat::OnlineServices>();
+        peer = &Start<ScriptedPeer>();
+    }
+
+    static ZelvoEngine_Chat::NetManager& online() { return *ZelvoEngine_Chat::NetManager::I(); }
+
+    /// Changes the role, lets that many seconds pass before the frame that saves it, and returns all uploads.
+    std::vector<CS_UPLOAD_GAME_DATA_REQ> SaveStones(std::uint32_t stones, std::int64_t seconds) {
+        role().ls = stones;
+        gameData().UpdateData(role());
+        Jump(seconds);
+        peer->Settle();
+        return peer->Received<CS_UPLOAD_GAME_DATA_REQ>();
+    }
+
+    ConsoleLines console;
+    ScriptedPeer* peer = nullptr;
+};
+
+TEST_F(OnlineSaveTest, EverySignInAnnouncesTheRolesNameIfThereIsALink) {
+    SignIn();
+    EXPECT_THAT(console.errors, ElementsAre("当前尚未连接成功 请先进行连接:False"));
+
+    peer->Connect();
+    SignIn();
+    peer->Settle();
+    EXPECT_THAT(peer->Received<CS_SET_NAME_REQ>(),
+                ElementsAre(testing::Property(&CS_SET_NAME_REQ::name, "林远")));
+}
+
+TEST_F(OnlineSaveTest, TheSaveIsUploadedInPlainTextAtMostOnceAMinute) {
+    SignIn();
+    RunFrame();
+    peer->Connect();
+
+    const auto uploads = SaveStones(1, 0);
+    ASSERT_THAT(uploads, SizeIs(1));
+    EXPECT_EQ(uploads[0].game_data(), SqlManager::Test_GetJson());
+    EXPECT_THAT(SaveStones(2, 60), SizeIs(1));
+    EXPECT_THAT(SaveStones(3, 1), SizeIs(2));
+}
+
+TEST_F(OnlineSaveTest, AnUploadedSaveIsRestoredAtALaterLoginAndStays) {
+    SignIn();
+    peer->Connect();
+    CS_LOGIN_RSP copy;
+    copy.set_game_data(SaveStones(777, 0).at(0).game_data());
+    SaveStones(5, 0);
+
+    Restart();
+    std::vector<bool> restored;
+    online().Receive().Regist(
+        [&](const CS_LOGIN_RSP& rsp) { restored.push_back(SqlManager::SaveServerData(rsp.game_data())); });
+    peer->Connect();
+
+    peer->Answer<CS_LOGIN_RSP>("game_data: '{}'");
+    online().Send().LOGIN();
+    peer->Settle();
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+    EXPECT_EQ(SignIn().role().ls(), 5u);
+
+    peer->Answer(copy);
+    online().Send().LOGIN();
+    peer->Settle();
+    EXPECT_THAT(restored, ElementsAre(false, true));
+    EXPECT_EQ(SignIn().role().ls(), 777u);
+
+    RunFrame();
+    Restart();
+    EXPECT_EQ(SignIn().role().ls(), 777u);
+}
+
+}  // namespace
