@@ -77,6 +77,18 @@ Node Follow(std::string_view path, std::string_view& step) {
     return node;
 }
 
+/// The options of a dropdown come and go with its texts, so they are items without scene objects.
+QQuickItem* DropdownOption(std::string_view path) {
+    const auto slash = path.rfind('/');
+    std::string_view step;
+    const auto owner = Follow(path.substr(0, slash), step);
+    if (slash == std::string_view::npos || !owner || !PlaysRole(ItemOf(owner), "Dropdown")) return nullptr;
+
+    bool isNumber = false;
+    const int index = QByteArrayView(path.substr(slash + 1)).toInt(&isNumber);
+    return isNumber ? ItemTree::NamedChildren(ItemTree::ContainerOf(ItemOf(owner))).value(index) : nullptr;
+}
+
 template <class Test>
 QQuickItem* FirstItem(QQuickItem& item, const Test& test) {
     if (test(item)) return &item;
@@ -149,7 +161,8 @@ std::string Robot::Text(std::string_view path) const {
 }
 
 void Robot::Tap(std::string_view path, float across, float down) {
-    auto& item = ItemOf(Find(path));
+    auto* option = DropdownOption(path);
+    auto& item = option ? *option : ItemOf(Find(path));
     Draw();
     const auto point = [&] { return QPointF(item.width() * across, item.height() * down); };
     ScrollIntoView(item, point());

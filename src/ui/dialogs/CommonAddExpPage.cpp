@@ -1,0 +1,55 @@
+#include "ui/dialogs/CommonAddExpPage.h"
+
+#include "client/Mirrors.h"
+#include "core/Numeric.h"
+#include "protocol/ShortNames.h"
+
+namespace {
+
+const ItemInfoConfig& ConfigOf(const PB_ITEM& item) {
+    return ConfigManager::Require<ItemInfoConfig>(item.config_id());
+}
+
+}  // namespace
+
+void CommonAddExpPage::OnOpen(CommonAddExpPageArg arg) {
+    BindClose();
+    SetTextContent("content/title/lblTitle", arg.title);
+    SetButtonAction("content/bottom/btnCancel", CloseCurPage);
+    SetButtonAction("content/bottom/btnConfirm", [this, confirm = arg.confirm] {
+        const auto configId = curSelectItem_->config_id();
+        const auto count = useCount_;
+        CloseCurPage();
+        confirm(configId, count);
+    });
+    Select(nullptr);
+
+    const auto items = BagManager::GetAllPetExpItem();
+    SetActive("content/empty", items.empty());
+    SetActive("content/items", !items.empty());
+    const auto render = [this, items](int index, const Node& tab) {
+        const auto& config = ConfigOf(*items[index]);
+        SetTextContentAndQualityColor(tab / "txtName", config.Name, config.Quality, false);
+        SetTextContent(tab / "txtCount", items[index]->count());
+    };
+    const auto change = [this, items](int index, bool isOn, const Node&) {
+        Select(isOn ? items[index] : nullptr);
+    };
+    SetTabList("content/items", static_cast<int>(items.size()), render, change, -1, false);
+}
+
+void CommonAddExpPage::Select(std::shared_ptr<const PB_ITEM> item) {
+    curSelectItem_ = std::move(item);
+    useCount_ = 0;
+    SetActive("content/bottom", curSelectItem_ != nullptr);
+    SetTextContent("content/bottom/txtContent", "");
+    SetSlider("content/bottom/progress", [this](float share) { OnSlide(share); });
+}
+
+void CommonAddExpPage::OnSlide(float share) {
+    if (!curSelectItem_) return;
+    const auto held = Numeric::Saturate<std::uint32_t>(curSelectItem_->count());
+    useCount_ = std::min(held, Numeric::Saturate<std::uint32_t>(static_cast<float>(held) * share));
+    const auto exp = std::int64_t{useCount_} * ConfigOf(*curSelectItem_).GetPetExpValue().value_or(0);
+    SetTextContent("content/bottom/txtContent", "{0}/{1}\n预计获取{2}修为", useCount_, held, exp);
+}

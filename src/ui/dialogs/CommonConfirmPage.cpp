@@ -1,0 +1,13 @@
+#include "ui/dialogs/CommonConfirmPage.h"
+
+void CommonConfirmPage::OnOpen(CommonConfirmPageArg arg) {
+    const auto answer = [confirm = arg.confirm](bool isYes) {
+        CloseCurPage();
+        if (confirm) confirm(isYes);
+    };
+    SetButtonAction("mask", arg.isBgClose ? Action(CloseCurPage) : Action());
+    SetTextContent("content/bg/txtTitle", arg.title);
+    SetTextContent("content/bg/txtContent", arg.content);
+    SetButtonAction("content/bg/btnConfirm", [answer] { answer(true); });
+    SetButtonAction("content/bg/btnCancel", [answer] { answer(false); });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/framework/ListPage.h"
+
+/// A list page whose rows can be ticked and then dismantled together.
+class BulkListPage : public ListPage {
+protected:
+    void OpenBulkList(std::vector<std::string> tabs, std::vector<HelpEntry> help);
+
+    /// Ticks do not survive this.
+    template <class List, class Render>
+    void SetRows(List records, Render render) {
+        ticks_.clear();
+        ListPage::SetRows(std::move(records), std::move(render));
+    }
+
+    /// For each row as it is drawn. "Select all" passes over a spared row, but the player may tick it.
+    void BindTick(const Node& row, bool isSpared, Action dismantle);
+
+    void OnReFocus() override;
+
+private:
+    struct Tick {
+        Handle<Engine::Toggle> box;
+        bool isSpared;
+        Action dismantle;
+    };
+
+    void ResetSelectAll();
+    void DismantleTicked();
+
+    std::vector<Tick> ticks_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "ui/framework/BasePage.h"
+
+/// The first screen. One tap signs the player in, or leads to naming a new role.
+class LoginPage : public NormalPage {
+    void OnOpen() override;
+    void OnReFocus() override;
+    Events GetNetEvents() override;
+    Events GetChatEvents() override;
+
+    void Login();
+    void LoginLocally();
+    void OfferServerSave(std::string save);
+
+    void McCsLogin(const GameProtocol::CS_LOGIN_RSP& rsp);
+    void McCsLogin(const GameProtocol2::CS_LOGIN_RSP& rsp);
+
+    Node btnLogin_;
+    bool isAnswered_ = false;
+    /// The password that the online server issued for logging in again.
+    std::string pas_;
+};
+
+/// Greets the player with `greeting` and replaces every page with the hub.
+void EnterHub(const std::string& greeting);

@@ -1,0 +1,17 @@
+#include "ui/widgets/ClickEffect.h"
+
+#include "core/AssetManager.h"
+#include "engine/Input.h"
+
+namespace {
+
+constexpr float MarkTime = 3;
+
+}  // namespace
+
+void ClickEffect::Update() {
+    if (!Engine::Input::GetMouseButtonDown(0)) return;
+    auto mark = ZelvoGame::AssetManager::InstantiateByCustom(*RequireTemplate("effAsset"), gameObject());
+    mark->SetPosition(Engine::Input::MousePosition());
+    ZelvoGame::AssetManager::Release(mark, MarkTime);
+}
