@@ -52,6 +52,7 @@ inline constexpr int Equip_Plan_Count = 3;
 inline constexpr int Cultivation_Max_Exp = 3;  ///< times the cost of the next breakthrough
 inline constexpr int Cultivation_Round = 300;  ///< seconds
 
+inline constexpr int Forge_Success_Rate = 7000;  ///< ten-thousandths
 inline constexpr int Init_GongFa_Id = 2039999;
 inline constexpr int Init_Task_Id = 1001001;
 

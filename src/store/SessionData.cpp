@@ -64,6 +64,10 @@ std::uint32_t SessionData::GetRoleState() {
     return ConfigManager::Level2State(static_cast<int>(GetRoleLevel()));
 }
 
+const StateInfoConfig& SessionData::GetRealmLimits() {
+    return ConfigManager::Require<StateInfoConfig>(GetRoleState());
+}
+
 std::shared_ptr<DB_Battle_Plan> SessionData::GetBattlePlan(std::uint32_t index) {
     const auto held =
         Find<DB_Battle_Plan>([index](const DB_Battle_Plan& plan) { return plan.index == index; });

@@ -6,6 +6,8 @@
 
 #include "store/DataCache.h"
 
+class StateInfoConfig;
+
 namespace GameLogic {
 
 /// The signed-in role and the records that it owns.
@@ -24,6 +26,8 @@ public:
     std::uint32_t GetExp(LevelType type) { return GetLevelData(type)->exp; }
     std::uint32_t GetRoleLevel() { return GetLevel(LevelType::Cultivation); }
     std::uint32_t GetRoleState();
+    /// What the role's realm allows.
+    const StateInfoConfig& GetRealmLimits();
 
     /// A missing plan is added empty.
     std::shared_ptr<DB_Battle_Plan> GetBattlePlan(std::uint32_t index);
