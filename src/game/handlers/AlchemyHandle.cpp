@@ -49,7 +49,8 @@ bool AlchemyHandle::HasMaterials(const AlchemyFormulaConfig& recipe, std::uint32
 CS_MAKE_DANYAO_RSP AlchemyHandle::Brew(const AlchemyFormulaConfig& recipe, std::uint32_t attempts) {
     const auto& yields = recipe.GetRewardDatas();
     for (const auto& material : recipe.GetMats()) {
-        if (const auto stack = FindItemByConfig(material.itemId)) SpendItem(*stack, Needed(material, attempts));
+        if (const auto stack = FindItemByConfig(material.itemId))
+            SpendItem(*stack, Needed(material, attempts));
     }
 
     CS_MAKE_DANYAO_RSP rsp;

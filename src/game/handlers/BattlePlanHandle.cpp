@@ -50,7 +50,8 @@ CS_BATTLE_PLAN_UP_UNIT_RSP BattlePlanHandle::BATTLE_PLAN_UP_UNIT(const CS_BATTLE
     return {};
 }
 
-CS_BATTLE_PLAN_DOWN_UNIT_RSP BattlePlanHandle::BATTLE_PLAN_DOWN_UNIT(const CS_BATTLE_PLAN_DOWN_UNIT_REQ& req) {
+CS_BATTLE_PLAN_DOWN_UNIT_RSP BattlePlanHandle::BATTLE_PLAN_DOWN_UNIT(
+    const CS_BATTLE_PLAN_DOWN_UNIT_REQ& req) {
     const auto plan = TryGetEquipPlan(req.plan_index());
     if (std::ranges::count(plan->battle_units, req.index(), &DB_Battle_Plan_Battle_Unit::index) == 0) {
         return Refuse(-2, "当前位置不存在任何单位:{}", req.plan_index());
@@ -65,7 +66,8 @@ CS_BATTLE_PLAN_UP_EQUIP_RSP BattlePlanHandle::BATTLE_PLAN_UP_EQUIP(const CS_BATT
     const auto plan = TryGetEquipPlan(req.plan_index());
     const auto equip = gameData().Find<DB_Equip>(req.guid());
     if (!equip) return Refuse(-2, "找不到该装备:{}", req.guid());
-    if (std::ranges::count(plan->equips, req.guid()) > 0) return Refuse(-2, "该装备已经被穿戴了:{}", req.guid());
+    if (std::ranges::count(plan->equips, req.guid()) > 0)
+        return Refuse(-2, "该装备已经被穿戴了:{}", req.guid());
 
     // Equipment is worn by the role, whatever the plan, so the plan itself does not change.
     if (const auto refusal = EquipHandle::Wear(gameData(), *equip)) return *refusal;
@@ -77,7 +79,8 @@ CS_BATTLE_PLAN_DOWN_EQUIP_RSP BattlePlanHandle::BATTLE_PLAN_DOWN_EQUIP(const CS_
     return {};
 }
 
-CS_BATTLE_PLAN_BATTLE_TYPE_RSP BattlePlanHandle::BATTLE_PLAN_BATTLE_TYPE(const CS_BATTLE_PLAN_BATTLE_TYPE_REQ& req) {
+CS_BATTLE_PLAN_BATTLE_TYPE_RSP BattlePlanHandle::BATTLE_PLAN_BATTLE_TYPE(
+    const CS_BATTLE_PLAN_BATTLE_TYPE_REQ& req) {
     const auto plan = TryGetEquipPlan(req.plan_index());
     if (std::exchange(plan->battle_type, req.type()) != req.type()) gameData().UpdateData(*plan);
     return {};

@@ -33,7 +33,8 @@ void EquipHandle::BindEvent() {
 std::optional<Refusal> EquipHandle::Wear(SessionData& data, DB_Equip& equip) {
     if (IsWorn(equip)) return Refuse(-2, "该装备已经被使用了:{}", equip.name.value_or(""));
     const auto worn = std::ssize(data.FindAll<DB_Equip>(IsWorn));
-    if (worn >= data.GetRealmLimits().EquipCount) return Refuse(-3, "已到达当前等级的最大法宝佩戴数量:{}", worn);
+    if (worn >= data.GetRealmLimits().EquipCount)
+        return Refuse(-3, "已到达当前等级的最大法宝佩戴数量:{}", worn);
 
     equip.equip_guid = data.role().guid;
     data.UpdateData(equip);

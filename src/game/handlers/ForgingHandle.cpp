@@ -44,8 +44,8 @@ EquipType TypeFor(const std::vector<DB_EquipAttr>& attrs) {
                 WoodDamage, WaterDamage, FireDamage, EarthDamage})) {
         return EquipType::Attack;
     }
-    if (hasAny({PhysicalDefense, MagicalDefense, PhysicalCriticalDefense, MagicalCriticalDefense, MetalDefense,
-                WoodDefense, WaterDefense, FireDefense, EarthDefense})) {
+    if (hasAny({PhysicalDefense, MagicalDefense, PhysicalCriticalDefense, MagicalCriticalDefense,
+                MetalDefense, WoodDefense, WaterDefense, FireDefense, EarthDefense})) {
         return EquipType::Defense;
     }
     return EquipType::Support;

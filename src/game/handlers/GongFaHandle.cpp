@@ -10,7 +10,8 @@ void GongFaHandle::BindEvent() {
 
 CS_SET_GONGFA_RSP GongFaHandle::SET_GONGFA(const CS_SET_GONGFA_REQ& req) {
     const auto id = req.config_id();
-    const auto gongFa = gameData().Find<DB_GongFa>([=](const DB_GongFa& held) { return held.config_id == id; });
+    const auto gongFa =
+        gameData().Find<DB_GongFa>([=](const DB_GongFa& held) { return held.config_id == id; });
     if (!gongFa) return Refuse(-2, "该功法不存在: {}", id);
 
     const auto wanted = static_cast<GongFaEquipType>(req.equip_type());

@@ -12,7 +12,8 @@ namespace {
 
 template <class Learned>
 bool Knows(const SessionData& data, int configId) {
-    return data.Exists<Learned>([=](const Learned& record) { return std::cmp_equal(record.config_id, configId); });
+    return data.Exists<Learned>(
+        [=](const Learned& record) { return std::cmp_equal(record.config_id, configId); });
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ bool ItemHandle::CheckLimit(const ItemInfoConfig::ItemUseLimit& limit) const {
         case UseLimitType::GreaterCultivationLevel: return level(LevelType::Cultivation) >= limit.arg1();
         case UseLimitType::LimitCultivationLevel: return level(LevelType::Cultivation) == limit.arg1();
         case UseLimitType::RangeCultivationLevel:
-            return level(LevelType::Cultivation) >= limit.arg1() && level(LevelType::Cultivation) <= limit.arg2();
+            return level(LevelType::Cultivation) >= limit.arg1() &&
+                   level(LevelType::Cultivation) <= limit.arg2();
     }
     Debug::LogError("TODO");
     return false;
@@ -118,7 +120,8 @@ void ItemHandle::HandleUseEffect(const ItemInfoConfig::ItemUseEffect& effect) {
             AddItemDataAndUpdate(effect.arg1(), Numeric::Saturate<std::uint32_t>(effect.arg2()));
             break;
         case UseEffectType::RandomPet: {
-            const auto* monster = ZelvoEngine::Random::GetRandom(ConfigManager::GetConfigs<MonsterInfoConfig>());
+            const auto* monster =
+                ZelvoEngine::Random::GetRandom(ConfigManager::GetConfigs<MonsterInfoConfig>());
             gameData().Add(DB_Pet::SimpleRandom(role_guid(), monster->Id));
             break;
         }

@@ -54,7 +54,8 @@ CS_PET_ADD_EXP_RSP PetHandle::PET_ADD_EXP(const CS_PET_ADD_EXP_REQ& req) {
     if (!pet) return Refuse(-1, "找不到灵宠:{}", req.guid());
     const auto levelCap = GetLevel(LevelType::Cultivation);
     if (pet->lv >= levelCap) return Refuse(-2, "灵宠等级不能大于玩家等级:{}", pet->lv);
-    if (!ConfigManager::TryGetConfig<PetInfoConfig>(pet->lv)) return Refuse(-3, "找不到当前等级的配置表:{}", pet->lv);
+    if (!ConfigManager::TryGetConfig<PetInfoConfig>(pet->lv))
+        return Refuse(-3, "找不到当前等级的配置表:{}", pet->lv);
     if (!ConfigManager::TryGetConfig<PetInfoConfig>(pet->lv + 1)) {
         return Refuse(-4, "获取经验失败,已经到达最大等级:{}", pet->lv);
     }
@@ -114,7 +115,8 @@ Response PetHandle::Reroll(std::int64_t guid, int itemId, void (DB_Pet::*draw)()
 }
 
 template <class Response, class List>
-Response PetHandle::Select(std::int64_t guid, std::uint32_t choice, List DB_Pet::*current, List DB_Pet::*candidates) {
+Response PetHandle::Select(std::int64_t guid, std::uint32_t choice, List DB_Pet::*current,
+                           List DB_Pet::*candidates) {
     const auto pet = gameData().Find<DB_Pet>(guid);
     if (!pet) return Refuse(-1, "找不到灵宠:{}", guid);
     auto& pending = *pet.*candidates;
@@ -128,19 +130,23 @@ Response PetHandle::Select(std::int64_t guid, std::uint32_t choice, List DB_Pet:
 }
 
 CS_PET_RANDOM_SKILL_RSP PetHandle::PET_RANDOM_SKILL(const CS_PET_RANDOM_SKILL_REQ& req) {
-    return Reroll<CS_PET_RANDOM_SKILL_RSP>(req.guid(), ItemConst::PetSkillRandomItemConfigId, &DB_Pet::RandomSkill);
+    return Reroll<CS_PET_RANDOM_SKILL_RSP>(req.guid(), ItemConst::PetSkillRandomItemConfigId,
+                                           &DB_Pet::RandomSkill);
 }
 
 CS_PET_RANDOM_ATTR_RSP PetHandle::PET_RANDOM_ATTR(const CS_PET_RANDOM_ATTR_REQ& req) {
-    return Reroll<CS_PET_RANDOM_ATTR_RSP>(req.guid(), ItemConst::PetAttrRandomItemConfigId, &DB_Pet::RandomAttr);
+    return Reroll<CS_PET_RANDOM_ATTR_RSP>(req.guid(), ItemConst::PetAttrRandomItemConfigId,
+                                          &DB_Pet::RandomAttr);
 }
 
 CS_PET_RANDOM_SKILL_SELECT_RSP PetHandle::PET_RANDOM_SKILL_SELECT(const CS_PET_RANDOM_SKILL_SELECT_REQ& req) {
-    return Select<CS_PET_RANDOM_SKILL_SELECT_RSP>(req.guid(), req.index(), &DB_Pet::skills, &DB_Pet::random_skills);
+    return Select<CS_PET_RANDOM_SKILL_SELECT_RSP>(req.guid(), req.index(), &DB_Pet::skills,
+                                                  &DB_Pet::random_skills);
 }
 
 CS_PET_RANDOM_ATTR_SELECT_RSP PetHandle::PET_RANDOM_ATTR_SELECT(const CS_PET_RANDOM_ATTR_SELECT_REQ& req) {
-    return Select<CS_PET_RANDOM_ATTR_SELECT_RSP>(req.guid(), req.index(), &DB_Pet::attrs, &DB_Pet::random_attrs);
+    return Select<CS_PET_RANDOM_ATTR_SELECT_RSP>(req.guid(), req.index(), &DB_Pet::attrs,
+                                                 &DB_Pet::random_attrs);
 }
 
 }  // namespace GameLogic

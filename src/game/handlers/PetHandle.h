@@ -13,8 +13,10 @@ class PetHandle final : public BaseHandle {
     GameProtocol::CS_PET_LOCK_RSP PET_LOCK(const GameProtocol::CS_PET_LOCK_REQ& req);
     GameProtocol::CS_PET_RANDOM_SKILL_RSP PET_RANDOM_SKILL(const GameProtocol::CS_PET_RANDOM_SKILL_REQ& req);
     GameProtocol::CS_PET_RANDOM_ATTR_RSP PET_RANDOM_ATTR(const GameProtocol::CS_PET_RANDOM_ATTR_REQ& req);
-    GameProtocol::CS_PET_RANDOM_SKILL_SELECT_RSP PET_RANDOM_SKILL_SELECT(const GameProtocol::CS_PET_RANDOM_SKILL_SELECT_REQ& req);
-    GameProtocol::CS_PET_RANDOM_ATTR_SELECT_RSP PET_RANDOM_ATTR_SELECT(const GameProtocol::CS_PET_RANDOM_ATTR_SELECT_REQ& req);
+    GameProtocol::CS_PET_RANDOM_SKILL_SELECT_RSP PET_RANDOM_SKILL_SELECT(
+        const GameProtocol::CS_PET_RANDOM_SKILL_SELECT_REQ& req);
+    GameProtocol::CS_PET_RANDOM_ATTR_SELECT_RSP PET_RANDOM_ATTR_SELECT(
+        const GameProtocol::CS_PET_RANDOM_ATTR_SELECT_REQ& req);
 
     template <class Response>
     Response Reroll(std::int64_t guid, int itemId, void (DB_Pet::*draw)());

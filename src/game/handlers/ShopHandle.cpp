@@ -70,7 +70,8 @@ CS_SHOP_SELL_ITEM_RSP ShopHandle::SHOP_SELL_ITEM(const CS_SHOP_SELL_ITEM_REQ& re
     auto proceeds = Proceeds(*item, req.count());
     if (item->IsMonsterMat()) {
         // Past the day's allowance the materials still go, for nothing.
-        const auto left = std::int64_t{gameData().GetRealmLimits().MatSellLimit} - role().monster_ls_today_count;
+        const auto left =
+            std::int64_t{gameData().GetRealmLimits().MatSellLimit} - role().monster_ls_today_count;
         proceeds = std::min(proceeds, Numeric::Saturate<std::uint32_t>(left));
         role().monster_ls_today_count += proceeds;
     }

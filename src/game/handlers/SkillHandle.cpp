@@ -47,7 +47,8 @@ CS_UP_SKILL_LEVEL_RSP SkillHandle::UP_SKILL_LEVEL(const CS_UP_SKILL_LEVEL_REQ& r
     if (!skill) return Refuse(-1, "找不到技能:{}", req.guid());
 
     const auto& config = ConfigManager::Require<SkillConfig>(skill->config_id);
-    if (std::cmp_greater_equal(skill->lv, config.MaxLevel)) return Refuse(-2, "该技能已经满级:{}", req.guid());
+    if (std::cmp_greater_equal(skill->lv, config.MaxLevel))
+        return Refuse(-2, "该技能已经满级:{}", req.guid());
 
     const auto cost = config.GetSkillEffectConfig(skill->lv).UpExp;
     if (std::cmp_less(skill->exp, cost)) return Refuse(-3, "技能熟练度不足:{}", req.guid());

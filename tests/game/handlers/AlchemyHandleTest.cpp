@@ -37,7 +37,8 @@ TEST_F(AlchemyHandleTest, ShortMaterialsSpendNothingButStoredExperienceRaisesOne
     for (const auto& expected : {std::pair(2u, 900u), std::pair(3u, 700u), std::pair(3u, 700u)}) {
         EXPECT_EQ(Send<CS_MAKE_DANYAO_REQ>("formula_id: 1 count: 2").ret(), -2);
         EXPECT_EQ(Pushes(), Names{"SYNC_UPDATE_LEVEL"});
-        EXPECT_EQ(std::pair(gameData().GetLevel(LevelType::Alchemy), gameData().GetExp(LevelType::Alchemy)), expected);
+        EXPECT_EQ(std::pair(gameData().GetLevel(LevelType::Alchemy), gameData().GetExp(LevelType::Alchemy)),
+                  expected);
     }
 }
 

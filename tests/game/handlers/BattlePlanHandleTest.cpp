@@ -14,11 +14,13 @@ protected:
     static constexpr int Imprint = 1;
 
     int Place(int slot, int type, std::int64_t guid) {
-        return Ret<CS_BATTLE_PLAN_UP_UNIT_REQ>("unit {{ index: {} unit_type: {} unit_guid: {} }}", slot, type, guid);
+        return Ret<CS_BATTLE_PLAN_UP_UNIT_REQ>("unit {{ index: {} unit_type: {} unit_guid: {} }}", slot, type,
+                                               guid);
     }
     static std::vector<std::pair<int, std::int64_t>> Standing() {
         std::vector<std::pair<int, std::int64_t>> units;
-        for (const auto& unit : gameData().GetBattlePlan(0)->battle_units) units.emplace_back(unit.index, unit.unit_guid);
+        for (const auto& unit : gameData().GetBattlePlan(0)->battle_units)
+            units.emplace_back(unit.index, unit.unit_guid);
         return units;
     }
 };

@@ -12,6 +12,7 @@ protected:
     static std::shared_ptr<DB_Equip> Piece(std::uint32_t refinements = 0) {
         DB_Equip equip(role().guid);
         equip.quality = GameQualityType::Spiritual;
+        equip.name = "铁剑";
         equip.lv = 2;
         equip.enhanced_count = refinements;
         return Put(equip);
@@ -24,7 +25,8 @@ TEST_F(EquipHandleTest, TheRealmLimitsWhatIsWornByEitherRequest) {
     EXPECT_EQ(Ret<CS_EQUIP_UP_REQ>("guid: 1"), -1);
     EXPECT_EQ(Ret<CS_EQUIP_DOWN_REQ>("guid: 1"), -1);
     EXPECT_EQ(Ret<CS_BATTLE_PLAN_UP_EQUIP_REQ>("guid: 1"), -2);
-    for (const auto& piece : {first, Piece(), Piece()}) EXPECT_EQ(Ret<CS_EQUIP_UP_REQ>("guid: {}", piece->guid), 0);
+    for (const auto& piece : {first, Piece(), Piece()})
+        EXPECT_EQ(Ret<CS_EQUIP_UP_REQ>("guid: {}", piece->guid), 0);
     EXPECT_EQ(Ret<CS_EQUIP_UP_REQ>("guid: {}", first->guid), -2);
     EXPECT_EQ(Ret<CS_EQUIP_UP_REQ>("guid: {}", fourth->guid), -3);
     EXPECT_EQ(Ret<CS_BATTLE_PLAN_UP_EQUIP_REQ>("guid: {}", fourth->guid), -3);

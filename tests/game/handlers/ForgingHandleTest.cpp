@@ -39,13 +39,15 @@ TEST_F(ForgingHandleTest, EachUnitGivesOneAttributeAndTheAttributesDecideTheType
         const char* name;
     } cases[] = {{6, 25, "铁剑"}, {9, 6, "铁盾"}, {9, 11, "铜铃"}};
     for (const auto& c : cases) {
-        PutRows("AttrGroup", fmt::format(R"([{{"Id": 1, "Group": "{}"}}, {{"Id": 2, "Group": "{}"}}])", c.ironAttr, c.fangAttr));
+        PutRows("AttrGroup", fmt::format(R"([{{"Id": 1, "Group": "{}"}}, {{"Id": 2, "Group": "{}"}}])",
+                                         c.ironAttr, c.fangAttr));
         const auto rsp = ForgeIronAndFang(true);
         std::vector<int> attrs;
         for (const auto& attr : rsp.equip().attrs()) attrs.push_back(attr.attr_type());
         EXPECT_THAT(attrs, testing::ElementsAre(c.ironAttr, c.ironAttr, c.fangAttr));
         EXPECT_EQ(rsp.equip().name(), c.name);
-        EXPECT_EQ(Pushes(), (Names{"SYNC_DELETE_ITEM", "SYNC_UPDATE_ITEM", "SYNC_ADD_EQUIP", "SYNC_UPDATE_LEVEL"}));
+        EXPECT_EQ(Pushes(),
+                  (Names{"SYNC_DELETE_ITEM", "SYNC_UPDATE_ITEM", "SYNC_ADD_EQUIP", "SYNC_UPDATE_LEVEL"}));
     }
 }
 
@@ -53,8 +55,10 @@ TEST_F(ForgingHandleTest, AFailedForgingStillCountsAndTeaches) {
     Put(DB_Task(Task::Forge, role().guid));
     SetLevel(LevelType::Forging, 1, 98);
     EXPECT_FALSE(ForgeIronAndFang(false).is_success());
-    EXPECT_EQ(Pushes(), (Names{"SYNC_DELETE_ITEM", "SYNC_UPDATE_ITEM", "SYNC_UPDATE_TASK", "SYNC_UPDATE_LEVEL"}));
-    EXPECT_EQ(std::pair(gameData().GetLevel(LevelType::Forging), gameData().GetExp(LevelType::Forging)), std::pair(2u, 1u));
+    EXPECT_EQ(Pushes(),
+              (Names{"SYNC_DELETE_ITEM", "SYNC_UPDATE_ITEM", "SYNC_UPDATE_TASK", "SYNC_UPDATE_LEVEL"}));
+    EXPECT_EQ(std::pair(gameData().GetLevel(LevelType::Forging), gameData().GetExp(LevelType::Forging)),
+              std::pair(2u, 1u));
 }
 
 }  // namespace

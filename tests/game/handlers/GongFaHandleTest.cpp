@@ -15,8 +15,8 @@ TEST_F(GongFaHandleTest, ThereIsOneMainAndAsManySecondaryAsTheRealmAllows) {
     const struct {
         int id, type, ret;
     } steps[] = {
-        {4, Main, -2}, {1, Away, -3}, {1, Main, 0}, {2, Main, -4}, {2, Less, 0}, {3, Less, 0},
-        {1, Less, -5}, {1, 7, 0},     {1, Main, -3}, {1, Away, 0}, {2, Main, 0}, {1, Less, 0},
+        {4, Main, -2}, {1, Away, -3}, {1, Main, 0},  {2, Main, -4}, {2, Less, 0}, {3, Less, 0},
+        {1, Less, -5}, {1, 7, 0},     {1, Main, -3}, {1, Away, 0},  {2, Main, 0}, {1, Less, 0},
     };
     for (const auto& step : steps) {
         EXPECT_EQ(Ret<CS_SET_GONGFA_REQ>("config_id: {} equip_type: {}", step.id, step.type), step.ret)

@@ -11,8 +11,8 @@ protected:
     static constexpr int Charm = 2059999;
 
     void DefineCharm(std::string_view effects, std::string_view limits = "") {
-        PutRows("ItemInfo", fmt::format(R"({{"Id": {}, "Type1": 2, "UseEffect": "{}", "UseLimit": "{}"}})", Charm,
-                                        effects, limits));
+        PutRows("ItemInfo", fmt::format(R"({{"Id": {}, "Type1": 2, "UseEffect": "{}", "UseLimit": "{}"}})",
+                                        Charm, effects, limits));
     }
     int Use(int itemId, std::uint32_t held, std::uint32_t count) {
         return Send<CS_USE_ITEM_REQ>("guid: {} count: {}", Give(itemId, held)->guid, count).ret();
@@ -25,8 +25,8 @@ TEST_F(ItemHandleTest, RefusesWhatCannotBeUsed) {
         std::uint32_t count;
         int ret;
     } cases[] = {
-        {Item::ExpPill, 0, -1}, {Item::ExpPill, 3, -2},          {77, 1, -3},
-        {Item::Herb, 1, -4},    {Item::BreakthroughPill, 1, -5}, {Item::PetPill, 1, -6},
+        {Item::ExpPill, 0, -1},      {Item::ExpPill, 3, -2},          {77, 1, -3},
+        {Item::Herb, 1, -4},         {Item::BreakthroughPill, 1, -5}, {Item::PetPill, 1, -6},
         {Item::SkillReroll, 1, -11},
     };
     for (const auto& c : cases) {
@@ -40,9 +40,8 @@ TEST_F(ItemHandleTest, EveryLimitMustHold) {
     SetLevel(LevelType::Cultivation, 12);
     SetLevel(LevelType::Alchemy, 2);
     const std::pair<const char*, int> cases[] = {
-        {"1,2,0", 0},   {"1,1,0", -7},   {"2,2,0", 0},    {"2,3,0", -7},   {"3,12,0", 0},
-        {"3,13,0", -7}, {"4,12,0", 0},   {"4,11,0", -7},  {"5,12,12", 0},  {"5,1,11", -7},
-        {"5,13,20", -7}, {"1,2,0|2,3,0", -7},
+        {"1,2,0", 0},  {"1,1,0", -7},  {"2,2,0", 0},   {"2,3,0", -7},  {"3,12,0", 0},   {"3,13,0", -7},
+        {"4,12,0", 0}, {"4,11,0", -7}, {"5,12,12", 0}, {"5,1,11", -7}, {"5,13,20", -7}, {"1,2,0|2,3,0", -7},
     };
     for (const auto& [limits, ret] : cases) {
         DefineCharm("", limits);

@@ -77,7 +77,7 @@ TEST_F(PetHandleTest, ReleasingAllTakesTenUnlockedPetsAtATime) {
     favourite->lv = 3;
     favourite->exp = 9700;
     EXPECT_EQ(Ret<CS_PET_LOCK_REQ>("guid: {} is_lock: true", favourite->guid), 0);
-    for (int i = 0; i < 12; ++i) Wolf();
+    for (int i = 0; i < 12; ++i) Put(DB_Pet(role().guid, Monster::Wolf));
 
     for (const auto pills : {10u, 2u, 0u}) EXPECT_EQ(Send<CS_PET_DEC_REQ>("is_all: true").ls(), pills);
     EXPECT_EQ(Send<CS_PET_DEC_REQ>("guid: {}", favourite->guid).ls(), 8u);
@@ -87,8 +87,10 @@ TEST_F(PetHandleTest, ReleasingAllTakesTenUnlockedPetsAtATime) {
 }
 
 TEST_F(PetHandleTest, ARerollWaitsToBeKeptOrTaken) {
-    CheckReroll<CS_PET_RANDOM_SKILL_REQ, CS_PET_RANDOM_SKILL_SELECT_REQ>(Item::SkillReroll, &DB_Pet::skills, &DB_Pet::random_skills);
-    CheckReroll<CS_PET_RANDOM_ATTR_REQ, CS_PET_RANDOM_ATTR_SELECT_REQ>(Item::AptitudeReroll, &DB_Pet::attrs, &DB_Pet::random_attrs);
+    CheckReroll<CS_PET_RANDOM_SKILL_REQ, CS_PET_RANDOM_SKILL_SELECT_REQ>(Item::SkillReroll, &DB_Pet::skills,
+                                                                         &DB_Pet::random_skills);
+    CheckReroll<CS_PET_RANDOM_ATTR_REQ, CS_PET_RANDOM_ATTR_SELECT_REQ>(Item::AptitudeReroll, &DB_Pet::attrs,
+                                                                       &DB_Pet::random_attrs);
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ TEST_F(PlantHandleTest, OnlyRipePlotsAreCollected) {
     EXPECT_EQ(Listed(Send<CS_COLLECT_PLANT_REQ>("index: 0").rewards()), "1:1010001:2");
     EXPECT_EQ(Pushes(), (Names{"SYNC_DELETE_PLANT", "SYNC_UPDATE_TASK", "SYNC_ADD_ITEM"}));
     EXPECT_EQ(Listed(Send<CS_COLLECT_PLANT_REQ>("is_all: true").rewards()), "1:1010001:2 1:1010001:2");
-    EXPECT_EQ(Pushes(), (Names{"SYNC_UPDATE_TASK", "SYNC_DELETE_PLANT", "SYNC_UPDATE_TASK", "SYNC_DELETE_PLANT",
-                               "SYNC_UPDATE_ITEM", "SYNC_UPDATE_ITEM"}));
+    EXPECT_EQ(Pushes(), (Names{"SYNC_UPDATE_TASK", "SYNC_DELETE_PLANT", "SYNC_UPDATE_TASK",
+                               "SYNC_DELETE_PLANT", "SYNC_UPDATE_ITEM", "SYNC_UPDATE_ITEM"}));
     EXPECT_EQ(Plots(), std::vector{3});
 }
 

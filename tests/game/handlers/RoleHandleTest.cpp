@@ -59,13 +59,11 @@ TEST_F(RoleHandleTest, CultivationSpendsIdleTimeBeforeThePool) {
         std::int64_t idleLeft;
         std::uint32_t poolLeft;
     } cases[] = {
-        {400, 500, 2, 0, 0, 300},
-        {1000, 500, 2, 0, 400, 500},
-        {99999, 0, 2, 0, 3000, 0},           // An hour counts at most.
-        {99, 500, 2, -4, 99, 500},
-        {900, 0, 0, -3, 900, 0},
-        {-5000, 0, 1, -4, -5000, 0},         // The clock was set back.
-        {300, 0, 14'316'558, -4, 300, 0},    // The time needed passes 32 bits.
+        {400, 500, 2, 0, 0, 300},         {1000, 500, 2, 0, 400, 500},
+        {99999, 0, 2, 0, 3000, 0},  // An hour counts at most.
+        {99, 500, 2, -4, 99, 500},        {900, 0, 0, -3, 900, 0},
+        {-5000, 0, 1, -4, -5000, 0},       // The clock was set back.
+        {300, 0, 14'316'558, -4, 300, 0},  // The time needed passes 32 bits.
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.idle);

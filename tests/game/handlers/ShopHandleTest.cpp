@@ -29,7 +29,9 @@ TEST_F(ShopHandleTest, TheCatalogueSellsForExactlyItsPrice) {
 
 TEST_F(ShopHandleTest, DailyGoodsRunOut) {
     const auto goods = Put(DB_Goods(role().guid, Item::Iron, 3));
-    const auto buy = [&](int count) { return Ret<CS_SHOP_BUY_GOODS_REQ>("guid: {} count: {}", goods->guid, count); };
+    const auto buy = [&](int count) {
+        return Ret<CS_SHOP_BUY_GOODS_REQ>("guid: {} count: {}", goods->guid, count);
+    };
     role().ls = 299;
     EXPECT_EQ(Ret<CS_SHOP_BUY_GOODS_REQ>("guid: 1 count: 1"), -2);
     EXPECT_EQ(buy(4), -3);

@@ -9,10 +9,12 @@ using namespace SmallGame;
 using TaskHandleTest = HandlerFixture;
 
 TEST_F(TaskHandleTest, ATaskPaysOnceWhenAllItsTargetsAreMet) {
-    PutRows("TaskInfo", R"({"Id": 7, "Target": "3,1,0|4,2,0|5,3,0|6,4,0|2,101,9", "Rewards": "1,1010001,1|3,1,5|1,1010001,2"})");
+    PutRows(
+        "TaskInfo",
+        R"({"Id": 7, "Target": "3,1,0|4,2,0|5,3,0|6,4,0|2,101,9", "Rewards": "1,1010001,1|3,1,5|1,1010001,2"})");
     const auto task = Put(DB_Task(7, role().guid));
-    const std::array counters = {&task->battle_win_count, &task->alchemy_suc_count, &task->collect_plant_count,
-                                 &task->forging_suc_count};
+    const std::array counters = {&task->battle_win_count, &task->alchemy_suc_count,
+                                 &task->collect_plant_count, &task->forging_suc_count};
     for (std::uint32_t needed = 0; auto* counter : counters) *counter = ++needed;
     for (auto* counter : counters) {
         --*counter;
@@ -20,7 +22,8 @@ TEST_F(TaskHandleTest, ATaskPaysOnceWhenAllItsTargetsAreMet) {
         ++*counter;
     }
 
-    EXPECT_EQ(Listed(Send<CS_TASK_COMPLETE_REQ>("guid: {}", task->guid).rewards()), "1:1010001:1 3:1:5 1:1010001:2");
+    EXPECT_EQ(Listed(Send<CS_TASK_COMPLETE_REQ>("guid: {}", task->guid).rewards()),
+              "1:1010001:1 3:1:5 1:1010001:2");
     EXPECT_EQ(Pushes(), (Names{"SYNC_ADD_ITEM", "SYNC_UPDATE_ROLE", "SYNC_UPDATE_ITEM", "SYNC_DELETE_TASK"}));
     EXPECT_EQ(Ret<CS_TASK_COMPLETE_REQ>("guid: {}", task->guid), -1);
     EXPECT_EQ(Ret<CS_TASK_COMPLETE_REQ>("guid: {}", Put(DB_Task(8, role().guid))->guid), -2);

@@ -32,7 +32,8 @@ protected:
     static std::string Listed(const google::protobuf::RepeatedPtrField<GameProtocol::PB_REWARD>& rewards) {
         std::string list;
         for (const auto& reward : rewards) {
-            list += fmt::format("{}{}:{}:{}", list.empty() ? "" : " ", reward.type(), reward.arg1(), reward.arg2());
+            list += fmt::format("{}{}:{}:{}", list.empty() ? "" : " ", reward.type(), reward.arg1(),
+                                reward.arg2());
         }
         return list;
     }
