@@ -39,4 +39,7 @@ T.TextField {
             visible: field.length === 0 && field.preeditText === ""
         }
     }
+
+    // A closed page must not go on taking the keys.
+    onVisibleChanged: focus = false
 }

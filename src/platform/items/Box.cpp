@@ -21,10 +21,14 @@ struct BoxNode final : QSGRenderNode {
     RenderingFlags flags() const override { return BoundedRectRendering; }
     QRectF rect() const override { return area.adjusted(-kSlack, -kSlack, kSlack, kSlack); }
 
-    void render(const RenderState*) override {
+    void render(const RenderState* state) override {
         auto* painter = static_cast<QPainter*>(
             window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
-        if (!painter) return;
+        // The region is what needs repainting, in window coordinates; beyond it lie finished items.
+        const auto* region = state->clipRegion();
+        if (!painter || !region || region->isEmpty()) return;
+        painter->resetTransform();
+        painter->setClipRegion(*region);
         painter->setOpacity(inheritedOpacity());
         painter->setRenderHint(QPainter::Antialiasing);
 
