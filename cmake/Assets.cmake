@@ -2,8 +2,7 @@
 # a link to assets/.
 
 set(XIANYUN_ASSETS ${PROJECT_SOURCE_DIR}/assets)
-file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/share)
-file(CREATE_LINK ${XIANYUN_ASSETS} ${PROJECT_BINARY_DIR}/share/xianyun SYMBOLIC)
+xianyun_link_folder(${XIANYUN_ASSETS} ${PROJECT_BINARY_DIR}/share/xianyun)
 install(DIRECTORY ${XIANYUN_ASSETS}/ DESTINATION share/xianyun PATTERN SensitiveWords.txt EXCLUDE)
 
 # The forbidden words are edited as plain text and shipped sealed with the save cipher.

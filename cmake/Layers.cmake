@@ -15,11 +15,23 @@ function(xianyun_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Makes `link` in the build tree lead to a folder of the source tree, wherever the two are moved together.
+function(xianyun_link_folder folder link)
+    cmake_path(GET link PARENT_PATH place)
+    file(MAKE_DIRECTORY ${place})
+    file(REAL_PATH ${place} place)
+    file(REAL_PATH ${folder} folder)
+    file(RELATIVE_PATH way ${place} ${folder})
+    file(CREATE_LINK ${way} ${link} SYMBOLIC)
+endfunction()
+
 # A set of headers that is compiled once and shared: xianyun_headers(name HEADERS ... LINKS ...).
 function(xianyun_headers name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "HEADERS;LINKS")
     add_library(${name} OBJECT EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/empty.cpp)
     target_link_libraries(${name} PRIVATE fmt::fmt ${ARG_LINKS})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
     target_precompile_headers(${name} PRIVATE ${XIANYUN_COMMON_HEADERS} ${ARG_HEADERS})
 endfunction()
 

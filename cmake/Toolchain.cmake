@@ -7,6 +7,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Wshadow -Werror)
+# Designated initialisers leave fields at their defaults on purpose.
+add_compile_options(-Wno-missing-field-initializers)
 # The rules round exactly as written: no fused multiply-add.
 add_compile_options(-ffp-contract=off)
 # Qt wants position-independent code, and precompiled headers want the same flags everywhere.
@@ -14,9 +16,11 @@ add_compile_options(-fPIC -fno-semantic-interposition)
 add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # Designated initialisers leave fields at their defaults on purpose, and g++ 12 sees overlaps in
-    # plain string concatenation.
-    add_compile_options(-Wno-missing-field-initializers -Wno-restrict)
+    # g++ 12 sees overlaps in plain string concatenation.
+    add_compile_options(-Wno-restrict)
+else()
+    # Shadowing as g++ understands it, and precompiled headers that ccache can hand out again.
+    add_compile_options(-Wshadow-all -Wno-shadow-field "SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 set(XIANYUN_SANITIZERS "" CACHE STRING "The value of -fsanitize, or empty")

@@ -53,7 +53,8 @@ public:
     template <Record T>
     void Write(const T& record) {
         Open('{');
-        VisitFields<T>(record, [this](std::string_view name, const auto& field) { Member(name, field); });
+        VisitFields<T>(record,
+                       [this](std::string_view name, const auto& field) { this->Member(name, field); });
         Close('}');
     }
 

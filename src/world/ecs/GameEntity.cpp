@@ -67,9 +67,8 @@ std::string GameEntity::ToString() const {
 
 void GameEntity::Fill(int slot, std::unique_ptr<Component> component) {
     ExpectAlive();
-    if (components_[slot]) {
-        throw std::logic_error("实体已经有组件" + Engine::TypeName(typeid(*components_[slot])) + ":" +
-                               ToString());
+    if (const auto* held = components_[slot].get()) {
+        throw std::logic_error("实体已经有组件" + Engine::TypeName(typeid(*held)) + ":" + ToString());
     }
     component->SetEntity(*this);
     components_[slot] = std::move(component);
