@@ -42,6 +42,11 @@ GameProtocol::PB_REWARD BaseHandle::CreateItemReward(ConfigId itemId, std::uint3
     return MakeReward(GameConst::Reward_Item, itemId.value, count);
 }
 
+void BaseHandle::PayBattleRewards(const RewardCollection& rewards, GameProtocol::PB_BATTLE_RECORD& record) {
+    HandleRewardAndSyncData(rewards.GetList());
+    record.mutable_result()->mutable_rewards()->MergeFrom(rewards.GetList());
+}
+
 bool BaseHandle::Grant(const GameProtocol::PB_REWARD& reward) {
     switch (reward.type()) {
         case GameConst::Reward_Item:

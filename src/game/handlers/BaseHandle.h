@@ -91,6 +91,9 @@ protected:
         }
     }
 
+    /// Grants what a battle has won, and lists it in the record's result.
+    void PayBattleRewards(const RewardCollection& rewards, GameProtocol::PB_BATTLE_RECORD& record);
+
 private:
     bool Grant(const GameProtocol::PB_REWARD& reward);
     void GrantMoney(std::uint32_t kind, std::uint32_t amount);
