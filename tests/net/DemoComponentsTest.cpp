@@ -10,9 +10,9 @@
 #include "support/net/TestLink.h"
 #include "support/protocol/ConsoleLines.h"
 
+namespace GameProtocol2 {
 namespace {
 
-using namespace GameProtocol2;
 using namespace ZelvoEngine_Chat;
 using namespace std::chrono_literals;
 using testing::AllOf;
@@ -119,3 +119,4 @@ TEST_F(DemoComponentsTest, TheLoadTestLogsItsLinksInAndTimesAChatLine) {
 }
 
 }  // namespace
+}  // namespace GameProtocol2

@@ -9,9 +9,9 @@
 #include "support/protocol/ConsoleLines.h"
 #include "support/protocol/Hex.h"
 
+namespace GameProtocol2 {
 namespace {
 
-using namespace GameProtocol2;
 using namespace ZelvoEngine_Chat;
 using namespace ZelvoEngine_Chat::Net;
 using namespace std::chrono_literals;
@@ -249,3 +249,4 @@ TEST_F(OnlineClientTest, TheGameCanEndWithAnAttemptOrAWaitPending) {
 }
 
 }  // namespace
+}  // namespace GameProtocol2

@@ -3,9 +3,9 @@
 #include "support/net/ScriptedPeer.h"
 #include "support/protocol/ConsoleLines.h"
 
+namespace GameProtocol2 {
 namespace {
 
-using namespace GameProtocol2;
 using testing::ElementsAre;
 using testing::SizeIs;
 
@@ -86,3 +86,4 @@ TEST_F(OnlineSaveTest, AnUploadedSaveIsRestoredAtALaterLoginAndStays) {
 }
 
 }  // namespace
+}  // namespace GameProtocol2

@@ -6,9 +6,9 @@
 #include "support/net/ScriptedPeer.h"
 #include "support/protocol/ConsoleLines.h"
 
+namespace GameProtocol2 {
 namespace {
 
-using namespace GameProtocol2;
 using namespace ZelvoEngine_Chat;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -107,3 +107,4 @@ TEST_F(OnlineStoresTest, PushesReplaceTheRankingAndTheUser) {
 }
 
 }  // namespace
+}  // namespace GameProtocol2

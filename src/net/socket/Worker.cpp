@@ -4,6 +4,8 @@
 #include <thread>
 #include <utility>
 
+// All that crosses threads here goes through a locked queue, and ThreadSanitizer cannot follow bare fences.
+#define ASIO_DISABLE_FENCED_BLOCK
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
