@@ -151,6 +151,12 @@ TEST_F(ViewTest, APictureIsTintedAndSharpAfterTheWindowGrows) {
     EXPECT_EQ(PixelAt(200, 100), Qt::black);
 }
 
+TEST_F(ViewTest, ABoxStaysInsideTheItemThatClipsIt) {
+    Show(R"(Item { width: 200; height: 200; clip: true; Box { width: 400; height: 400; color: "red" } })");
+    EXPECT_EQ(PixelAt(100, 100), Qt::red);
+    EXPECT_EQ(PixelAt(300, 100), Qt::black);
+}
+
 TEST_F(ViewTest, ALongListDrawsOnlyWhatIsInViewAndAnyRowCanBeTapped) {
     const auto list = Show(R"(Flickable { objectName: "items"; width: 1080; height: 1000; clip: true
         property Item content: rows

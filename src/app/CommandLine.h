@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+
+/// What the program `xianyun` is asked to do.
+struct CommandLine {
+    static constexpr std::string_view Help = R"(Usage: xianyun [--data-dir DIR]
+
+闲云录, an idle cultivation role-playing game.
+
+  --data-dir DIR  keep the save and the preferences in DIR instead of
+                  $XDG_DATA_HOME/xianyun (~/.local/share/xianyun)
+  --version       print the version and exit
+  -h, --help      print this help and exit
+)";
+
+    /// `arguments` are without the program's name. Throws `std::invalid_argument` for any that do not fit.
+    static CommandLine Parse(std::span<const char* const> arguments);
+
+    bool wantsHelp = false;
+    bool wantsVersion = false;
+    std::optional<std::filesystem::path> dataFolder;
+};

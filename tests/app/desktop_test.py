@@ -1,0 +1,92 @@
+"""The program `xianyun` as a desktop user meets it. Needs a display: desktop_test.py PROGRAM_FOLDER"""
+
+import json
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from desktop import FRAME_LINE, LOGIN_BUTTON, PATIENCE, Program, drive, environment, xdotool
+
+PROGRAMS = Path(sys.argv.pop(1))
+GAME = PROGRAMS / "xianyun"
+
+
+class DesktopTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.data = self.folder / "data"
+
+    def start(self):
+        program = self.enterContext(Program(GAME, "--data-dir", self.data, reports_frames=True))
+        program.await_line(FRAME_LINE)
+        return program
+
+    def run_to_end(self, *command, **variables):
+        return subprocess.run(command, env=environment(**variables), capture_output=True, text=True,
+                              timeout=PATIENCE)
+
+    def assert_refuses(self, reason, *command, **variables):
+        done = self.run_to_end(*command, **variables)
+        self.assertEqual(done.returncode, 1)
+        self.assertRegex(done.stderr, rf"\Axianyun: .*{reason}.*\n\Z")
+
+    def test_a_resized_window_takes_a_click(self):
+        game = self.start()
+        self.assertEqual(xdotool("getwindowname", game.window()).strip(), "闲云录")
+        xdotool("windowsize", "--sync", game.window(), 900, 600)
+        game.click(LOGIN_BUTTON)
+        game.await_line("角色不存在")
+        self.assertEqual(game.stop(signal.SIGINT), 0)
+
+    def test_a_second_copy_is_refused_until_the_first_is_gone(self):
+        first = self.start()
+        self.assert_refuses("another copy", GAME, "--data-dir", self.data)
+        first.stop(signal.SIGKILL)
+        self.assertEqual(self.start().stop(signal.SIGTERM), 0)
+
+    def test_a_failed_start_says_why_in_one_line(self):
+        (self.folder / "file").touch()
+        (self.folder / "bin").mkdir()
+        without_assets = shutil.copy(GAME, self.folder / "bin")
+
+        self.assert_refuses("--dance", GAME, "--dance")
+        self.assert_refuses("needs a folder", GAME, "--data-dir")
+        self.assert_refuses("data folder", GAME, "--data-dir", self.folder / "file" / "data")
+        self.assert_refuses("display", GAME, "--data-dir", self.data, DISPLAY="")
+        self.assert_refuses("Settings.json", without_assets, "--data-dir", self.data)
+
+    def test_help_and_version_need_no_display(self):
+        for option, answer in [("--help", "--data-dir DIR"), ("--version", r"^xianyun \d+\.\d+")]:
+            done = self.run_to_end(GAME, option, DISPLAY="")
+            self.assertEqual(done.returncode, 0)
+            self.assertRegex(done.stdout, answer)
+
+    def test_the_screen_driver_answers_every_command(self):
+        picture = self.folder / "a shot.png"
+        script = [
+            ("pages", {"pages": ["LoginPage"]}, True),
+            ("tap LoginPage/content/btnLogin", None, True),
+            ("tap LoginPage/content/btnLogin", None, False),
+            ("type CreatePage/content/inputName <b>林 远", None, True),
+            ("text CreatePage/content/inputName", {"text": "<b>林 远"}, True),
+            ("type CreatePage/content/inputName 林远", None, True),
+            ("tap CreatePage/content/btnConfirm", None, True),
+            ("wait 2", None, True),
+            ("pages", {"pages": ["MainPage2"]}, True),
+            ("text CreatePage/content/inputName", None, False),
+            (f"shot {picture}", None, True),
+        ]
+        answers = map(json.loads, drive(PROGRAMS / "screen-driver", self.data, *(s[0] for s in script)).splitlines())
+        for command, printed, is_ok in script:
+            if printed:
+                self.assertEqual(next(answers), printed, command)
+            self.assertEqual(next(answers)["ok"], is_ok, command)
+        self.assertTrue(picture.read_bytes().startswith(b"\x89PNG"))
+
+
+if __name__ == "__main__":
+    unittest.main()
