@@ -3,7 +3,7 @@
 #include "protocol/ShortNames.h"
 #include "support/game/SessionFixture.h"
 
-using namespace testing;
+using testing::ElementsAre;
 
 namespace {
 
