@@ -19,6 +19,11 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int TableDepth = 1;
+constexpr std::size_t MaxTables = 1000;
+
+// The bounds of a read-only store, which is another player's. No upload of a real save comes near them.
+constexpr std::size_t MaxForeignBytes = 16 << 20;
+constexpr std::size_t MaxForeignRows = 100'000;
 
 #define NAME_OF(Record, ...) GameLogic::Record::FullName,
 constexpr std::array OurTables = {TABLE_RECORDS(NAME_OF)};
@@ -70,11 +75,13 @@ std::shared_ptr<JsonSql> JsonSql::GetJsonSql(std::string_view json, SaveAction s
 }
 
 bool JsonSql::Read(std::string_view json) {
+    Expect(saveAction_ || json.size() <= MaxForeignBytes, "size");
     const auto store = JsonText::Check(json);
     if (store == "null") return false;
     Expect(store.starts_with('{'), "object of tables");
 
     const auto parts = JsonText::Parts(store);
+    Expect(parts.size() / 2 <= MaxTables, "number of tables");
     bool hasTable = false;
     for (std::size_t i = 0; i < parts.size(); i += 2) {
         ReadMember(parts[i], parts[i + 1]);
@@ -94,6 +101,7 @@ void JsonSql::ReadMember(std::string_view quotedName, std::string_view value) {
 
     auto& table = Open(*ours);
     for (const auto row : RowsOf(value)) {
+        Expect(saveAction_ || table.RowCount() < MaxForeignRows, "number of rows");
         const auto parsed = Json::parse(row);
         highestGuid_ = std::max(highestGuid_, HighestGuidIn(parsed));
         table.Insert({.guid = GuidOf(parsed), .text = LaidOut(row, Stored::RowDepth)});

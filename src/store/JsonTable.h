@@ -29,6 +29,7 @@ public:
         std::optional<std::int64_t> guid;
     };
 
+    std::size_t RowCount() const { return data_.size(); }
     std::optional<std::size_t> Find(const Choice& choice) const;
     void Insert(Row row);
     bool Update(const Choice& choice, Row row);

@@ -137,17 +137,17 @@ bool SqlManager::Exists(std::string_view path) {
     return std::filesystem::exists(FullPath(path));
 }
 
-std::string SqlManager::ReadAllText(std::string_view path) {
+std::string SqlManager::ReadAllTextByAes(std::string_view path) {
     const auto bytes = Engine::Files::Read(FullPath(path));
     if (!bytes) throw std::runtime_error(fmt::format("There is no file {}", FullPath(path).string()));
     return AesTools::DecryptString(*bytes);
 }
 
-void SqlManager::WriteAllText(std::string_view path, std::string_view contents) {
-    Engine::Files::Replace(FullPath(path), AesTools::EncryptString(contents));
+void SqlManager::WriteAllTextByAes(std::string_view path, std::string_view text) {
+    Engine::Files::Replace(FullPath(path), AesTools::EncryptString(text));
 }
 
-void SqlManager::Delete(std::string_view path) {
+void SqlManager::DeleteByAes(std::string_view path) {
     std::filesystem::remove(FullPath(path));
 }
 

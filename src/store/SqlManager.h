@@ -75,9 +75,12 @@ public:
 
     /// Encrypted files in the data folder. `path` starts at that folder.
     static bool Exists(std::string_view path);
-    static std::string ReadAllText(std::string_view path);
-    static void WriteAllText(std::string_view path, std::string_view contents);
-    static void Delete(std::string_view path);
+    static std::string ReadAllTextByAes(std::string_view path);
+    static void WriteAllTextByAes(std::string_view path, std::string_view text);
+    static void DeleteByAes(std::string_view path);
+    static std::string ReadAllText(std::string_view path) { return ReadAllTextByAes(path); }
+    static void WriteAllText(std::string_view path, std::string_view text) { WriteAllTextByAes(path, text); }
+    static void Delete(std::string_view path) { DeleteByAes(path); }
     using Service::Exists;
 
     /// Deletes the save. Nothing is written afterwards, so the data stays deleted.

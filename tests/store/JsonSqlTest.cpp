@@ -152,4 +152,18 @@ TEST_F(JsonSqlTest, TextThatIsNoStoreGivesAnEmptyOne) {
     EXPECT_TRUE(isExist);
 }
 
+TEST_F(JsonSqlTest, AnotherPlayersStoreIsBounded) {
+    const auto repeated = [](std::string_view piece, int count) {
+        std::string text;
+        while (count-- > 0) text += piece;
+        return text;
+    };
+    for (const auto& text : {R"({"GameLogic.DB_Pet":{"data":[)" + repeated("0,", 100'000) + "0]}}",
+                             "{" + repeated(R"("a":{},)", 1000) + R"("a":{}})", "{}" + std::string(16 << 20, ' ')}) {
+        JsonSql::GetJsonSql(text, {}, isExist);
+        EXPECT_FALSE(isExist);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no proper")));
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/AesTools.h"
 #include "core/TimeTool.h"
 #include "engine/Files.h"
+#include "store/DataManagerTest.h"
 #include "support/store/StoreFixture.h"
 
 using namespace GameLogic;
@@ -264,6 +265,16 @@ TEST_F(SqlManagerTest, TheServersCopyReplacesFileAndOpenStoreOrNothing) {
     AddItem();
     RunFrame();
     EXPECT_EQ(ItemsOnDisk(), 2u);
+}
+
+using StoreTryOutTest = ConfigFixture;
+
+TEST_F(StoreTryOutTest, OpensTheStoreAndLeavesARoleInIt) {
+    Engine::GameObject::Create("TryOut")->AddComponent<DataManagerTest>();
+    RunFrame();
+    Restart();
+    Start<SqlManager>();
+    EXPECT_EQ(SqlManager::SelectOne<DB_Role>().value().name, "test1");
 }
 
 }  // namespace
