@@ -19,8 +19,10 @@ std::string Demangle(const std::type_info& type) {
 
 std::string FullTypeName(const std::type_info& type) {
     auto name = Demangle(type);
-    for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at))
-        name.replace(at, 2, ".");
+    for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
+        name.erase(at, 1);
+        name[at] = '.';
+    }
     return name;
 }
 

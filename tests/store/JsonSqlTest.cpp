@@ -158,8 +158,9 @@ TEST_F(JsonSqlTest, AnotherPlayersStoreIsBounded) {
         while (count-- > 0) text += piece;
         return text;
     };
-    for (const auto& text : {R"({"GameLogic.DB_Pet":{"data":[)" + repeated("0,", 100'000) + "0]}}",
-                             "{" + repeated(R"("a":{},)", 1000) + R"("a":{}})", "{}" + std::string(16 << 20, ' ')}) {
+    for (const auto& text :
+         {R"({"GameLogic.DB_Pet":{"data":[)" + repeated("0,", 100'000) + "0]}}",
+          "{" + repeated(R"("a":{},)", 1000) + R"("a":{}})", "{}" + std::string(16 << 20, ' ')}) {
         JsonSql::GetJsonSql(text, {}, isExist);
         EXPECT_FALSE(isExist);
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no proper")));
