@@ -17,7 +17,7 @@ Item {
         }
         Paragraph {
             horizontalAlignment: Text.AlignHCenter
-            text: "这里只是本地占位画面，不是真实广告，也不会联网。"
+            text: "这里只是本地占位画面。\n它不是真实广告，也不会联网。"
         }
         Label {
             Layout.alignment: Qt.AlignHCenter

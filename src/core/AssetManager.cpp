@@ -5,13 +5,13 @@
 namespace ZelvoGame {
 namespace {
 
-constexpr float TickSeconds = 1;
 constexpr float UnloadSeconds = 10;
 
 }  // namespace
 
 AssetManager::AssetManager() {
-    host_->InvokeRepeating([this] { OnePeerUpdateAssetLoader(); }, TickSeconds, TickSeconds);
+    host_->InvokeRepeating([this] { OnePeerUpdateAssetLoader(); }, ObjectPool::TickSeconds,
+                           ObjectPool::TickSeconds);
     host_->InvokeRepeating(Engine::Resources::UnloadUnusedAssets, UnloadSeconds, UnloadSeconds);
 }
 

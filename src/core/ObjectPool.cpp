@@ -8,7 +8,6 @@ namespace {
 
 using EngineExtend::NodeOf;
 
-constexpr float TickSeconds = 1;
 constexpr float RefreshSeconds = 5;
 
 void DestroyWithNode(const ObjectPool::Pooled& object) {

@@ -20,7 +20,8 @@ public:
     /// Makes an object count as handed out, as it is.
     using AddPool = std::function<void(const Pooled&)>;
 
-    /// In ticks of one second.
+    static constexpr float TickSeconds = 1;
+    /// In ticks.
     static constexpr int ActiveTime = 10;
 
     ObjectPool();

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace testing;
+using testing::ElementsAre, testing::SizeIs;
 using AudioAndLightTest = ClientFixture;
 
 TEST_F(AudioAndLightTest, TheMusicPlaysFromTheStartAndTheSettingOnlyMakesItAudible) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace testing;
+using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsSupersetOf, testing::Not;
 
 class DesktopPhoneTest : public ClientFixture {
 protected:
@@ -29,7 +29,8 @@ TEST_F(DesktopPhoneTest, ThePlaceholderRewardsAfterThreeRealSecondsUnlessItIsClo
     Wait(0.1);
     Play();
     Wait(1.5);
-    EXPECT_EQ(Placeholder()->Find("content/txtTime")->GetComponent<Engine::Text>()->GetText(), "2秒后获得奖励");
+    EXPECT_EQ(Placeholder()->Find("content/txtTime")->GetComponent<Engine::Text>()->GetText(),
+              "2秒后获得奖励");
     dynamic_cast<FakeView&>(Placeholder()->Find("content/btnClose")->view()).Emit("clicked");
     Wait(5);
     EXPECT_THAT(answers, ElementsAre(false));

@@ -11,12 +11,15 @@
 
 namespace {
 
-using namespace testing;
+using testing::Contains, testing::ElementsAre, testing::IsSupersetOf, testing::Pair, testing::StrEq,
+    testing::ThrowsMessage;
 using GameAppTest = ClientFixture;
 
 /// Stands for a page that looks at the client's services as it closes.
 struct ClosingPage : Engine::Component {
-    void OnDestroy() override { Engine::Log::Info(fmt::format("closed at level {}", LevelManager::GetRoleLevel())); }
+    void OnDestroy() override {
+        Engine::Log::Info(fmt::format("closed at level {}", LevelManager::GetRoleLevel()));
+    }
 };
 
 void CreateRole() {
@@ -34,7 +37,8 @@ TEST_F(GameAppTest, ARoleReachesTheMirrorsAndOutlivesAStopInMidFrame) {
     Restart();
     EXPECT_FALSE(RoleManager::HasRole());
     std::string nameSeenByThePage;
-    NetManager::Receive().Regist([&](const GameProtocol::CS_LOGIN_RSP&) { nameSeenByThePage = RoleManager::role().name(); });
+    NetManager::Receive().Regist(
+        [&](const GameProtocol::CS_LOGIN_RSP&) { nameSeenByThePage = RoleManager::role().name(); });
     NetManager::Send().LOGIN({});
     EXPECT_EQ(nameSeenByThePage, "林远");
 }
@@ -112,9 +116,8 @@ TEST_F(GameAppTest, TheFiftiethSystemMessagePushesTheOldestOut) {
     for (int line = 1; line <= 48; ++line) GameCache::AddSystemMessage(std::to_string(line));
     std::vector<std::pair<int, int>> eventsAndCounts;
     for (const int code : {GameEventCode::OnGetChatMessage, GameEventCode::OnRemoveTopChatMessage}) {
-        ZelvoGame::EventSystem::RegistEvent(code, [&, code] {
-            eventsAndCounts.emplace_back(code, GameCache::GetMessageCount());
-        });
+        ZelvoGame::EventSystem::RegistEvent(
+            code, [&, code] { eventsAndCounts.emplace_back(code, GameCache::GetMessageCount()); });
     }
 
     GameCache::AddSystemMessage("49");

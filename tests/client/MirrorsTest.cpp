@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace testing;
+using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::SizeIs;
 using Numbers = std::vector<std::int64_t>;
 
 class MirrorsTest : public ClientFixture {
@@ -26,7 +26,9 @@ protected:
     template <class Add, class Update, class Delete>
     static void ExpectKeyedBy(const std::string& key, const std::string& field, auto read) {
         SCOPED_TRACE(Add::descriptor()->name());
-        const auto record = [&](int id, int value) { return fmt::format("list {{ {}: {} {}: {} }}", key, id, field, value); };
+        const auto record = [&](int id, int value) {
+            return fmt::format("list {{ {}: {} {}: {} }}", key, id, field, value);
+        };
         Push<Add>(record(8, 5) + record(7, 2));
         EXPECT_EQ(read(), 2);
         Push<Update>(record(7, 3));
@@ -54,7 +56,9 @@ TEST_F(MirrorsTest, PushesKeepTheHeldOrderAndLeaveEarlierAnswersAlone) {
 
 TEST_F(MirrorsTest, EachKindFollowsItsOwnPushesByItsOwnKey) {
     const auto in = [](const auto& record, auto field) { return record ? std::invoke(field, record) : 0; };
-    const auto last = [in](const auto& list, auto field) { return list.size() == 2 ? in(list[1], field) : 0; };
+    const auto last = [in](const auto& list, auto field) {
+        return list.size() == 2 ? in(list[1], field) : 0;
+    };
 
     ExpectKeyedBy<SYNC_ADD_ITEM, SYNC_UPDATE_ITEM, SYNC_DELETE_ITEM>(
         "guid", "count", [&] { return last(BagManager::GetAllItem(), &PB_ITEM::count); });
@@ -167,7 +171,9 @@ TEST_F(MirrorsTest, IdleTimeIsCappedAndAClockSetBackEarnsNone) {
 }
 
 TEST_F(MirrorsTest, OnlyWhatIsWornAddsToTheAttributes) {
-    const auto health = [] { return RoleManager::GetMergeBattleAttr()[BattleAttrType::Health].GetModifiedValue(); };
+    const auto health = [] {
+        return RoleManager::GetMergeBattleAttr()[BattleAttrType::Health].GetModifiedValue();
+    };
     const std::string piece = "guid: 1 attrs { attr_type: 1 quality: 1 lv: 1 }";
     const std::string method = "config_id: 2039999 exp: 1000000";
     SignIn("levels { type: 1 lv: 2 } equips { " + piece + " } gongfas { " + method + " }");

@@ -6,19 +6,19 @@
 
 namespace {
 
-using namespace testing;
+using testing::ElementsAre, testing::SizeIs;
 
 struct ScriptedAd : RewardedAd {
     std::string GetResponseInfo() const override { return "scripted"; }
     bool CanShowAd() const override { return !isExpired; }
-    void Show(std::function<void(const Reward&)> onReward, ::Action onClosed) override {
+    void Show(std::function<void(const Reward&)> onReward, Action onClosed) override {
         reward = [onReward] { onReward({}); };
         close = std::move(onClosed);
     }
     void Destroy() override { isDestroyed = true; }
 
-    ::Action reward;
-    ::Action close;
+    Action reward;
+    Action close;
     bool isExpired = false;
     bool isDestroyed = false;
 };

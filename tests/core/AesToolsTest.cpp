@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace testing;
+using testing::SizeIs, testing::StartsWith, testing::ThrowsMessage;
 using namespace std::string_literals;
 
 std::string RisingBytes(char first, std::size_t count) {
@@ -15,7 +15,7 @@ std::string RisingBytes(char first, std::size_t count) {
     return bytes;
 }
 
-class AesToolsTest : public Test {
+class AesToolsTest : public testing::Test {
     AesTools saveCipher_{RisingBytes(0x00, 32), RisingBytes(0x10, 16)};
     AesTools2 rankCipher_{90731};
 };

@@ -6,9 +6,9 @@
 
 namespace {
 
-using namespace testing;
 using Engine::Node;
 using Engine::TextAsset;
+using testing::ElementsAre, testing::IsEmpty, testing::IsFalse, testing::IsTrue, testing::Ne;
 using ZelvoGame::AssetManager;
 
 constexpr const char* Banner = "Battle/SkillName.qml";

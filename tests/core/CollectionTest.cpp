@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace testing;
+using testing::ElementsAre, testing::StartsWith;
 using Names = std::vector<std::string>;
 
 bool SameLetter(const std::string& a, const std::string& b) {

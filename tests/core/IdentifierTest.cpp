@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace testing;
+using testing::StrEq, testing::ThrowsMessage;
 using namespace std::chrono_literals;
 using GameLogic::SnowflakeIdGenerator;
 using GameLogic::UidGen;

@@ -11,7 +11,8 @@
 
 namespace {
 
-using namespace testing;
+using testing::_, testing::AllOf, testing::Each, testing::ElementsAre, testing::Ge, testing::Gt, testing::Key,
+    testing::Le, testing::Lt, testing::Pair, testing::StrEq, testing::ThrowsMessage;
 using ZelvoEngine::MathTools;
 using ZelvoEngine::Random;
 using ZelvoEngine::SeededRandom;

@@ -13,9 +13,10 @@
 
 namespace {
 
-using namespace testing;
 using Engine::GameObject;
 using Engine::Vector2;
+using testing::_, testing::AllOf, testing::Contains, testing::ElementsAre, testing::Eq, testing::FieldsAre,
+    testing::SizeIs;
 using SceneHelpersTest = CoreFixture;
 
 struct Lamp : MonoSingleton<Lamp> {

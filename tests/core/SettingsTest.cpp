@@ -7,8 +7,9 @@
 
 namespace {
 
-using namespace testing;
 using nlohmann::json;
+using testing::AllOf, testing::ContainsRegex, testing::FieldsAre, testing::HasSubstr, testing::Not,
+    testing::ThrowsMessage;
 using SettingsTest = CoreFixture;
 
 TEST_F(SettingsTest, AMissingOrMalformedSettingStopsTheStartWithOneLine) {

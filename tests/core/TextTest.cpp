@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace testing;
+using testing::ElementsAre, testing::IsEmpty, testing::Pair, testing::PrintToString;
 using namespace std::string_literals;
 
 TEST(StringExtendTest, AListCellGivesOneNumberAPiece) {

@@ -7,12 +7,12 @@
 
 namespace {
 
-using namespace testing;
 using Engine::GameObject;
+using testing::ElementsAre;
 
 class TimerTest : public CoreFixture {
 protected:
-    ::Action Writes(std::string text) {
+    Action Writes(std::string text) {
         return [this, text] { trace += text; };
     }
     std::string Take() { return std::exchange(trace, {}); }

@@ -7,9 +7,10 @@
 
 namespace {
 
-using namespace testing;
+using testing::_, testing::ElementsAre;
 using namespace std::chrono_literals;
-using namespace ZelvoEngine;
+using ZelvoEngine::CoroutineContainer, ZelvoEngine::Enumerator, ZelvoEngine::ThreadSynchronizationContext,
+    ZelvoEngine::Time, ZelvoEngine::WaitForSeconds;
 
 class WorldRoutineTest : public CoreFixture {
 protected:
@@ -40,7 +41,7 @@ protected:
         trace += "back";
     }
 
-    static Enumerator Once(::Action action) {
+    static Enumerator Once(Action action) {
         action();
         co_return;
     }

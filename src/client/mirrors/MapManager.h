@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "client/Registrations.h"
 #include "config/MapConfig.h"
 #include "config/tables/MapTables.h"
+#include "core/Registrations.h"
 #include "core/Vector2Int.h"
 #include "engine/Service.h"
 #include "protocol/ReceiveHandle.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "client/Registrations.h"
 #include "core/ListExtend.h"
+#include "core/Registrations.h"
 #include "engine/Service.h"
 #include "protocol/ReceiveHandle.h"
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "client/Registrations.h"
 #include "config/GameBattleAttr.h"
 #include "config/tables/RealmTables.h"
+#include "core/Registrations.h"
 #include "engine/Service.h"
 #include "protocol/ReceiveHandle.h"
 

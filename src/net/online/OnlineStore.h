@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "core/Registrations.h"
 #include "engine/Service.h"
 #include "net/online/NetManager.h"
 
@@ -15,19 +14,16 @@ template <class T>
 class OnlineStore : public Engine::Service<T> {
 protected:
     OnlineStore() = default;
-    ~OnlineStore() {
-        for (const auto& remove : removers_) remove();
-    }
 
     /// Registers the handler of a push for as long as the store lives.
     template <class Push>
     static void Listen(void (T::*handler)(const Push&)) {
         T& store = T::Current();
-        store.removers_.push_back(NetManager::I()->Receive().Regist(&store, handler));
+        store.registrations_.Keep(NetManager::I()->Receive().Regist(&store, handler));
     }
 
 private:
-    std::vector<Action> removers_;
+    Registrations registrations_;
 };
 
 }  // namespace ZelvoEngine_Chat

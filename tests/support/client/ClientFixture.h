@@ -7,6 +7,7 @@
 #include "net/NetManager.h"
 #include "support/client/FakeDevices.h"
 #include "support/config/ConfigFixture.h"
+#include "support/protocol/ConsoleLines.h"
 
 /// Runs the whole client without a display: on the small game's tables, with fake devices and no pages.
 class ClientFixture : public ConfigFixture {
@@ -26,6 +27,7 @@ protected:
 
     static FakeAudioDevice& audio() { return static_cast<FakeAudioDevice&>(Engine::AudioDevice::Current()); }
 
+    ConsoleLines console;
     /// The last step of the start.
     Action openFirstPage = [] {};
 };
