@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Timing.h"
 #include "core/Random.h"
 #include "engine/Files.h"
 #include "engine/TempFolder.h"
@@ -71,12 +72,6 @@ private:
     Engine::SystemClock clock_;
     HeadlessGame game_{{.dataFolder = folder_.Path(), .seed = 1}};
 };
-
-double SecondsOf(const auto& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// The floor is the bare encrypting and durable writing of the same text. The two take turns, because a
 /// disk's pace drifts.

@@ -6,6 +6,10 @@
 
 namespace GameLogic {
 
+namespace GameShare {
+class PlayerShareData;
+}
+
 /// An accepted task and its progress.
 struct DB_Task final : DB_RoleData {
     STORED_RECORD(DB_Task, DB_RoleData);
@@ -41,17 +45,8 @@ struct DB_Share final : DB_RoleData {
 
     explicit DB_Share(std::int64_t roleGuid) : DB_RoleData(FullName, roleGuid) {}
 
-    /// The imprint of a `PlayerShareData`.
-    template <class Snapshot>
-    static DB_Share Get(std::int64_t roleGuid, const Snapshot& player) {
-        DB_Share share(roleGuid);
-        share.share_guid = player.share_guid;
-        share.name = player.role_name;
-        share.lv = player.role_lv;
-        for (const auto& skill : player.skills) share.skills.emplace_back(skill.config_id, skill.lv);
-        for (const auto& attr : player.attrs) share.attrs.emplace_back(attr.type, attr.value);
-        return share;
-    }
+    /// The imprint of another player's snapshot.
+    static DB_Share Get(std::int64_t roleGuid, const GameShare::PlayerShareData& player);
 };
 
 }  // namespace GameLogic

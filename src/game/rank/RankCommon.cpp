@@ -1,0 +1,28 @@
+#include "game/rank/RankCommon.h"
+
+#include "game/GameManager.h"
+#include "game/Loadout.h"
+#include "game/common/BattleCommon.h"
+
+namespace GameLogic::RankCommon {
+
+RoundBattle::BattleFormation GetRankFormation(const RankData& opponent) {
+    const auto plan = opponent.GetBattlePlan(RankData::PlanIndex);
+    auto formation = Loadout::GetCompanions(opponent, *plan, Loadout::Imprints::StayOut);
+    formation.Set(Loadout::PlayerSlot, RoundBattle::CreateByMapUnit(opponent));
+    return formation;
+}
+
+RoundBattle::BattleFormation GetRankFormation(std::shared_ptr<const JsonSql> jsonSql, DB_Role role) {
+    RankData opponent;
+    opponent.Init(std::move(jsonSql), std::move(role));
+    return GetRankFormation(opponent);
+}
+
+GameProtocol::PB_BATTLE_RECORD Battle(const RankData& opponent) {
+    // The opponent comes first: building the player's side may add a plan, and a bad save must change nothing.
+    const auto defenders = GetRankFormation(opponent);
+    return BattleCommon::Fight(GameManager::session().GetBattleFormation(), defenders);
+}
+
+}  // namespace GameLogic::RankCommon
