@@ -32,7 +32,8 @@ void Report(benchmark::State& state, double seconds, double floorSeconds) {
 /// From the files on disk. The floor is a bare parse of the same texts, already in memory.
 void LoadTables(benchmark::State& state) {
     std::vector<std::string> texts;
-    for (const auto& file : std::filesystem::directory_iterator(Engine::Environment().assetFolder / "Config")) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(Engine::Environment().assetFolder / "Config")) {
         texts.push_back(Engine::Files::Read(file).value());
     }
 

@@ -87,7 +87,8 @@ TEST_F(Rank, AnOpponentBringsItsGearSkillsAndPetsButNoImprints) {
     plan.battle_units.emplace_back(0, FormationUnitType::Share, imprint.guid);
     plan.battle_units.emplace_back(1, FormationUnitType::Pet, 404);
     plan.skills = {0, 404, skill.guid};
-    const auto save = SaveWith(Cultivation(10), Armour(OpponentGuid), Armour(OpponentGuid + 1), gongFa, skill, pet, imprint, plan);
+    const auto save = SaveWith(Cultivation(10), Armour(OpponentGuid), Armour(OpponentGuid + 1), gongFa, skill,
+                               pet, imprint, plan);
 
     const auto record = Send(Against(save)).record();
     EXPECT_THAT(Health(record.start().def()), ElementsAre(0, 0, 0, 0, 1500, 0, 0, 10000 + 1000 + 2000, 0, 0));

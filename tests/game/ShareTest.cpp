@@ -18,7 +18,9 @@ protected:
     }
 
     /// The code of a snapshot in text form.
-    static std::string CodeOf(std::string_view fields) { return ShareTools::Create(Make<PlayerShareData>("{}", fields)); }
+    static std::string CodeOf(std::string_view fields) {
+        return ShareTools::Create(Make<PlayerShareData>("{}", fields));
+    }
 
     CS_SHARE_RSP SendCode(std::uint32_t type, const std::string& code) {
         auto req = Make<CS_SHARE_REQ>("type: {}", type);
@@ -45,7 +47,8 @@ TEST_F(Share, TheOwnCodeHoldsTheMergedAttributesAndThePlansSkills) {
     gongFa->equip_type = GongFaEquipType::Main;
     const auto slash = Put(DB_Skill(Skill::Slash, role().guid));
     slash->lv = 2;
-    gameData().GetBattlePlan(0)->skills = {Put(DB_Skill(Skill::Firestorm, role().guid))->guid, 0, slash->guid};
+    gameData().GetBattlePlan(0)->skills = {Put(DB_Skill(Skill::Firestorm, role().guid))->guid, 0,
+                                           slash->guid};
 
     const auto code = SendCode(1, "").content();
     EXPECT_THAT(ShareTools::DeEncode(code), MatchesRegex("0A[0-9A-F]+"));
@@ -105,7 +108,8 @@ TEST_F(Share, AForeignCodeIsRecordedBeatenAndDeleted) {
 
 TEST_F(Share, AnImprintThatWinsStaysLocked) {
     std::string giant = "share_guid: 77 role_lv: 30";
-    for (int type = 1; type <= 26; ++type) giant += fmt::format(" attrs {{type: {} value: 2147483647}}", type);
+    for (int type = 1; type <= 26; ++type)
+        giant += fmt::format(" attrs {{type: {} value: 2147483647}}", type);
     const auto guid = Record(CodeOf(giant));
 
     const auto rsp = Send<CS_SHARE_REQ>("type: 3 guid: {}", guid);
@@ -118,7 +122,9 @@ TEST_F(Share, AnImprintThatWinsStaysLocked) {
 TEST_F(Share, UnsoundCodesAreRefused) {
     const auto sound = CodeOf(weakling);
     const auto soundHex = ShareTools::DeEncode(sound);
-    const auto paddedTo = [&](std::size_t size) { return ShareTools::Encode(soundHex + std::string(size - soundHex.size(), ' ')); };
+    const auto paddedTo = [&](std::size_t size) {
+        return ShareTools::Encode(soundHex + std::string(size - soundHex.size(), ' '));
+    };
     const std::string codes[] = {
         "",
         "你好",

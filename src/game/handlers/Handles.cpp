@@ -14,6 +14,8 @@
 #include "game/handlers/SkillHandle.h"
 #include "game/handlers/TaskHandle.h"
 #include "game/handlers/TowerHandle.h"
+#include "game/handlers/RankHandle.h"
+#include "game/handlers/ShareHandle.h"
 #include "game/handlers/UserHandle.h"
 
 namespace GameLogic {
@@ -35,7 +37,9 @@ std::vector<std::unique_ptr<BaseHandle>> GameSession::GetHandles() {
     handles.push_back(std::make_unique<TaskHandle>());
     handles.push_back(std::make_unique<BattlePlanHandle>());
     handles.push_back(std::make_unique<PetHandle>());
+    handles.push_back(std::make_unique<ShareHandle>());
     handles.push_back(std::make_unique<TowerHandle>());
+    handles.push_back(std::make_unique<RankHandle>());
     return handles;
 }
 

@@ -8,7 +8,13 @@ namespace GameLogic {
 class ShareHandle final : public BaseHandle {
 public:
     /// The `type` of a request.
-    enum Operation : std::uint32_t { MakeCode = 1, RecordCode = 2, ChallengeImprint = 3, DeleteImprint = 4, ChallengeCode = 5 };
+    enum Operation : std::uint32_t {
+        MakeCode = 1,
+        RecordCode = 2,
+        ChallengeImprint = 3,
+        DeleteImprint = 4,
+        ChallengeCode = 5
+    };
 
 private:
     using Response = GameProtocol::CS_SHARE_RSP;

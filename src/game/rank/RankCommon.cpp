@@ -20,7 +20,8 @@ RoundBattle::BattleFormation GetRankFormation(std::shared_ptr<const JsonSql> jso
 }
 
 GameProtocol::PB_BATTLE_RECORD Battle(const RankData& opponent) {
-    // The opponent comes first: building the player's side may add a plan, and a bad save must change nothing.
+    // The opponent comes first: building the player's side may add a plan, and a bad save must change
+    // nothing.
     const auto defenders = GetRankFormation(opponent);
     return BattleCommon::Fight(GameManager::session().GetBattleFormation(), defenders);
 }

@@ -56,13 +56,14 @@ std::uint32_t RankData::GetRoleState() const {
 }
 
 std::shared_ptr<DB_Battle_Plan> RankData::GetBattlePlan(std::uint32_t index) const {
-    const auto held = Find<DB_Battle_Plan>([index](const DB_Battle_Plan& plan) { return plan.index == index; });
+    const auto held =
+        Find<DB_Battle_Plan>([index](const DB_Battle_Plan& plan) { return plan.index == index; });
     return held ? held : std::make_shared<DB_Battle_Plan>(role().guid, index);
 }
 
 }  // namespace GameLogic
 
 RoundBattle::BattleUnitPtr RoundBattle::CreateByMapUnit(const GameLogic::RankData& player) {
-    return BattleUnit::CreatePlayer(player.role().name.value_or(""), player.GetRoleLevel(), player.GetMergeBattleAttr(),
-                                    player.GetCurEquipSkillConfigs());
+    return BattleUnit::CreatePlayer(player.role().name.value_or(""), player.GetRoleLevel(),
+                                    player.GetMergeBattleAttr(), player.GetCurEquipSkillConfigs());
 }

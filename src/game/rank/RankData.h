@@ -18,7 +18,8 @@ public:
     /// The plan that an opponent fights with.
     static constexpr std::uint32_t PlanIndex = 0;
 
-    /// Loads the gong fa, equipment, levels, skills, plans and pets of the save, whichever role they belong to.
+    /// Loads the gong fa, equipment, levels, skills, plans and pets of the save, whichever role they belong
+    /// to.
     void Init(std::shared_ptr<const JsonSql> jsonSql, DB_Role opponent);
 
     template <class T>

@@ -41,8 +41,10 @@ std::string ToBase64(std::string_view bytes) {
 std::string FromBase64(std::string_view code) {
     const auto text = Without(code, " \t\r\n");
     // The decoder would take "=" anywhere, and it counts the padding as bytes.
-    const auto padding = std::string_view(text).substr(std::min(text.find_first_not_of(Base64Digits), text.size()));
-    if (text.size() % 4 != 0 || !std::string_view("==").starts_with(padding)) throw std::invalid_argument("Not Base64");
+    const auto padding =
+        std::string_view(text).substr(std::min(text.find_first_not_of(Base64Digits), text.size()));
+    if (text.size() % 4 != 0 || !std::string_view("==").starts_with(padding))
+        throw std::invalid_argument("Not Base64");
 
     std::string bytes(text.size() / 4 * 3, '\0');
     EVP_DecodeBlock(BufferOf(bytes), BytesOf(text), static_cast<int>(text.size()));
@@ -53,8 +55,8 @@ std::string FromBase64(std::string_view code) {
 std::string Compress(std::string_view text) {
     auto size = BrotliEncoderMaxCompressedSize(text.size());
     std::string packed(size, '\0');
-    if (!BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_DEFAULT_MODE, text.size(),
-                               BytesOf(text), &size, BufferOf(packed))) {
+    if (!BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_DEFAULT_MODE,
+                               text.size(), BytesOf(text), &size, BufferOf(packed))) {
         throw std::runtime_error("Cannot compress the share code");
     }
     packed.resize(size);
@@ -64,7 +66,8 @@ std::string Compress(std::string_view text) {
 std::string Decompress(std::string_view packed) {
     auto size = MaxSize;
     std::string text(size, '\0');
-    if (BrotliDecoderDecompress(packed.size(), BytesOf(packed), &size, BufferOf(text)) != BROTLI_DECODER_RESULT_SUCCESS) {
+    if (BrotliDecoderDecompress(packed.size(), BytesOf(packed), &size, BufferOf(text)) !=
+        BROTLI_DECODER_RESULT_SUCCESS) {
         throw std::invalid_argument("The share code is damaged or unpacks to too much");
     }
     text.resize(size);

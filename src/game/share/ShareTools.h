@@ -7,8 +7,8 @@
 
 #include "game/share/Snapshot.h"
 
-/// Share codes: a snapshot's wire bytes, written in hexadecimal, compressed with Brotli and written in Base64.
-/// A code has no cipher and no check value, so anyone can make one say anything.
+/// Share codes: a snapshot's wire bytes, written in hexadecimal, compressed with Brotli and written in
+/// Base64. A code has no cipher and no check value, so anyone can make one say anything.
 namespace GameLogic::GameShare::ShareTools {
 
 /// The most bytes of a code, and of what it unpacks to.

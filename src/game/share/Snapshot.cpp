@@ -64,7 +64,8 @@ PlayerShareData GetPlayerShareData(GameSession& session) {
 }
 
 void CheckSnapshot(const PlayerShareData& player) {
-    Expect(Utf8::IsValid(player.role_name()) && Utf8::Length(player.role_name()) <= MaxNameLength, "Bad name");
+    Expect(Utf8::IsValid(player.role_name()) && Utf8::Length(player.role_name()) <= MaxNameLength,
+           "Bad name");
     CheckAttrs(player);
     CheckSkills(player);
     if (player.role_lv() == 0) return;
@@ -83,7 +84,8 @@ GameBattleAttr GetGameBattleAttr(const PlayerShareData& player) {
 
 RoundBattle::BattleUnitPtr RoundBattle::CreateTest(const GameLogic::GameShare::PlayerShareData& player) {
     BattleSkills skills;
-    for (const auto& skill : player.skills()) skills.push_back(BattleSkill::Create(skill.config_id(), skill.lv()));
-    return BattleUnit::CreatePlayer(player.role_name(), player.role_lv(), GameLogic::GameShare::GetGameBattleAttr(player),
-                                    std::move(skills));
+    for (const auto& skill : player.skills())
+        skills.push_back(BattleSkill::Create(skill.config_id(), skill.lv()));
+    return BattleUnit::CreatePlayer(player.role_name(), player.role_lv(),
+                                    GameLogic::GameShare::GetGameBattleAttr(player), std::move(skills));
 }
