@@ -15,14 +15,14 @@ std::vector<int> SlotsOf(const BattleFormation& formation, const auto& units) {
     return slots;
 }
 
-std::vector<BattleUnitPtr> Units(int count) {
+std::vector<BattleUnitPtr> Crowd(int count) {
     std::vector<BattleUnitPtr> units;
     while (std::ssize(units) < count) units.push_back(Fighter({}));
     return units;
 }
 
 TEST_F(Formation, FillsFromTheMiddleOrInAShuffledOrder) {
-    const auto units = Units(10);
+    const auto units = Crowd(10);
     BattleFormation sorted;
     sorted.InsertBySort(units);
     EXPECT_THAT(SlotsOf(sorted, units), ElementsAre(2, 1, 3, 0, 4, 7, 6, 8, 5, 9));
@@ -36,7 +36,7 @@ TEST_F(Formation, FillsFromTheMiddleOrInAShuffledOrder) {
 
 TEST_F(Formation, RefusesWhatDoesNotFit) {
     auto formation = Drawn("x...o");
-    EXPECT_THAT([&] { formation.InsertBySort(Units(11)); },
+    EXPECT_THAT([&] { formation.InsertBySort(Crowd(11)); },
                 ThrowsMessage<std::exception>(StrEq("超出队伍上限:11")));
     EXPECT_THAT([&] { formation.Set(0, Fighter({})); },
                 ThrowsMessage<std::exception>(StartsWith("当前位置0已经存在unit:")));

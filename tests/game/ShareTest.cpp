@@ -5,10 +5,11 @@
 
 using namespace testing;
 using namespace GameLogic;
-using namespace GameLogic::GameShare;
 using namespace SmallGame;
 
 namespace {
+
+namespace ShareTools = GameShare::ShareTools;
 
 class Share : public SessionFixture {
 protected:
@@ -19,7 +20,7 @@ protected:
 
     /// The code of a snapshot in text form.
     static std::string CodeOf(std::string_view fields) {
-        return ShareTools::Create(Make<PlayerShareData>("{}", fields));
+        return ShareTools::Create(Make<GameShare::PlayerShareData>("{}", fields));
     }
 
     CS_SHARE_RSP SendCode(std::uint32_t type, const std::string& code) {
