@@ -10,7 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Runtime.h"
-#include "support/engine/TempFolder.h"
+#include "engine/TempFolder.h"
 
 using namespace RoundBattle;
 
@@ -18,7 +18,7 @@ namespace {
 
 /// Everything that the tables need.
 struct Foundation {
-    TempFolder folder;
+    Engine::TempFolder folder;
     Engine::SystemClock clock;
     Engine::Runtime runtime{{.dataFolder = folder.Path(), .seed = 1}};
     CoreServices core;

@@ -19,6 +19,9 @@
 namespace GameLogic {
 
 class BaseHandle;
+namespace GameShare {
+class PlayerShareData;
+}
 
 /// The game server inside the program. It serves one request at a time and tells the client everything
 /// through `receive`: first a push for each changed record, then the response.
@@ -88,6 +91,8 @@ public:
     GameBattleAttr GetEquipAttr();
     GameBattleAttr GetGongFaAttr();
     RoundBattle::BattleSkills GetCurEquipSkillConfigs() override;
+    /// What a share code would carry.
+    GameShare::PlayerShareData GetPlayerShareData();
 
     /// Counts a win for the tasks, and gives the plan's skills their practice.
     void OnBattleOver(bool isWin);

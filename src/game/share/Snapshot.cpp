@@ -82,6 +82,10 @@ GameBattleAttr GetGameBattleAttr(const PlayerShareData& player) {
 
 }  // namespace GameLogic::GameShare
 
+GameLogic::GameShare::PlayerShareData GameLogic::GameSession::GetPlayerShareData() {
+    return GameShare::GetPlayerShareData(*this);
+}
+
 RoundBattle::BattleUnitPtr RoundBattle::CreateTest(const GameLogic::GameShare::PlayerShareData& player) {
     BattleSkills skills;
     for (const auto& skill : player.skills())
