@@ -9,13 +9,13 @@
 #include "game/handlers/MapHandle.h"
 #include "game/handlers/PetHandle.h"
 #include "game/handlers/PlantHandle.h"
+#include "game/handlers/RankHandle.h"
 #include "game/handlers/RoleHandle.h"
+#include "game/handlers/ShareHandle.h"
 #include "game/handlers/ShopHandle.h"
 #include "game/handlers/SkillHandle.h"
 #include "game/handlers/TaskHandle.h"
 #include "game/handlers/TowerHandle.h"
-#include "game/handlers/RankHandle.h"
-#include "game/handlers/ShareHandle.h"
 #include "game/handlers/UserHandle.h"
 
 namespace GameLogic {
