@@ -31,8 +31,6 @@ public:
         HeadlessGame::RunFrame(0);
     }
 
-    ~Hoarder() { Engine::Log::Redirect(std::move(log_)); }
-
     static GameSession& session() { return GameManager::session(); }
     static SessionData& data() { return session().gameData(); }
 
@@ -67,7 +65,12 @@ private:
         }
     }
 
-    Engine::Log::Sink log_ = Engine::Log::Redirect([](auto, auto) {});
+    struct MutedLog {
+        ~MutedLog() { Engine::Log::Redirect(std::move(before)); }
+        Engine::Log::Sink before = Engine::Log::Redirect([](auto, auto) {});
+    };
+
+    MutedLog log_;
     Engine::TempFolder folder_;
     Engine::SystemClock clock_;
     HeadlessGame game_{{.dataFolder = folder_.Path(), .seed = 1}};
