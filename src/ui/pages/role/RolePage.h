@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/framework/BasePage.h"
+
+/// The character sheet.
+class RolePage : public NormalPage {};

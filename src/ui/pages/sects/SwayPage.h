@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/framework/BasePage.h"
+
+/// The sects of the world.
+class SwayPage : public NormalPage {};

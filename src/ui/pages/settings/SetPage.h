@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/framework/BasePage.h"
+
+/// The settings: music, brightness, the players' chat group and the deletion of the account.
+class SetPage : public NormalPage {};

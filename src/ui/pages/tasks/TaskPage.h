@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/framework/BasePage.h"
+
+/// The tasks that the role has accepted.
+class TaskPage : public NormalPage {};
