@@ -1,5 +1,7 @@
 #include "client/GameApp.h"
 
+#include <fmt/format.h>
+
 #include "client/GameCache.h"
 #include "client/Mirrors.h"
 #include "core/EventSystem.h"

@@ -1,5 +1,7 @@
 #include "client/Mirrors.h"
 
+#include <fmt/format.h>
+
 #include "core/TimeTool.h"
 #include "protocol/ShortNames.h"
 #include "support/client/ClientFixture.h"
