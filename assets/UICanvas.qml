@@ -30,7 +30,7 @@ Item {
 
         anchors.fill: parent
     }
-    // Reward tips rise from this point.
+    // Reward tips rise from this point, which lies below most popups: idle battles go on paying under them.
     Item {
         property Component template: Item {
             height: 64
@@ -44,7 +44,7 @@ Item {
 
         objectName: "tips"
         x: canvas.width / 2
-        y: 900
+        y: 1640
     }
     Rectangle {
         anchors.fill: parent

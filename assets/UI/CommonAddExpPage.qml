@@ -16,7 +16,8 @@ PopupPage {
         }
     }
     EmptyNote {
-        Layout.alignment: Qt.AlignCenter
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 220
         objectName: "empty"
         text: "背包里没有培养丹"
     }

@@ -24,7 +24,7 @@ SheetPage {
 
                 CheckBox {
                     text: "全选"
-                    x: 8
+                    x: 14
                     y: 14
                 }
                 Rule {

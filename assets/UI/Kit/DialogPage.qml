@@ -14,7 +14,8 @@ PopupPage {
         Group {
             id: body
 
-            Layout.margins: 24
+            Layout.bottomMargin: 24
+            Layout.topMargin: 24
         },
         Line {
             Button {

@@ -27,8 +27,8 @@ T.Button {
         id: line
 
         anchors.fill: parent
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
+        anchors.leftMargin: 14
+        anchors.rightMargin: 14
         spacing: 24
     }
 }

@@ -10,11 +10,12 @@ Box {
     default property alias items: column.data
     property alias spacing: column.spacing
     property int topPadding: Theme.margin
+    readonly property int bottomPadding: Theme.margin + 4
     readonly property bool isPaper: false
 
     rimColor: Theme.gold
     color: Theme.panel
-    implicitHeight: column.implicitHeight + topPadding + column.anchors.bottomMargin
+    implicitHeight: column.implicitHeight + topPadding + bottomPadding
     implicitWidth: 920
     radius: Theme.radius
 
@@ -50,10 +51,11 @@ Box {
     ColumnLayout {
         id: column
 
-        anchors.bottomMargin: Theme.margin + 4
-        anchors.fill: parent
-        anchors.margins: Theme.margin
-        anchors.topMargin: panel.topPadding
+        // Children that cannot grow stay at the top, where a taller column would spread them out.
+        height: Math.min(panel.height - panel.topPadding - panel.bottomPadding, Layout.maximumHeight)
         spacing: Theme.gap
+        width: panel.width - 2 * x
+        x: Theme.margin
+        y: panel.topPadding
     }
 }

@@ -27,8 +27,10 @@ Box {
     ColumnLayout {
         id: column
 
-        anchors.fill: parent
-        anchors.margins: surface.padding
+        height: Math.min(surface.height - 2 * y, Layout.maximumHeight)
         spacing: Theme.gap
+        width: surface.width - 2 * x
+        x: surface.padding
+        y: surface.padding
     }
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const ItemInfoConfig& ConfigOf(const PB_ITEM& item) {
+const ItemInfoConfig& PillConfig(const PB_ITEM& item) {
     return ConfigManager::Require<ItemInfoConfig>(item.config_id());
 }
 
@@ -28,7 +28,7 @@ void CommonAddExpPage::OnOpen(CommonAddExpPageArg arg) {
     SetActive("content/empty", items.empty());
     SetActive("content/items", !items.empty());
     const auto render = [this, items](int index, const Node& tab) {
-        const auto& config = ConfigOf(*items[index]);
+        const auto& config = PillConfig(*items[index]);
         SetTextContentAndQualityColor(tab / "txtName", config.Name, config.Quality, false);
         SetTextContent(tab / "txtCount", items[index]->count());
     };
@@ -50,6 +50,6 @@ void CommonAddExpPage::OnSlide(float share) {
     if (!curSelectItem_) return;
     const auto held = Numeric::Saturate<std::uint32_t>(curSelectItem_->count());
     useCount_ = std::min(held, Numeric::Saturate<std::uint32_t>(static_cast<float>(held) * share));
-    const auto exp = std::int64_t{useCount_} * ConfigOf(*curSelectItem_).GetPetExpValue().value_or(0);
+    const auto exp = std::int64_t{useCount_} * PillConfig(*curSelectItem_).GetPetExpValue().value_or(0);
     SetTextContent("content/bottom/txtContent", "{0}/{1}\n预计获取{2}修为", useCount_, held, exp);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* Field = "content/shop1/bottom/input";
+constexpr const char* NumberField = "content/shop1/bottom/input";
 
 }  // namespace
 
@@ -13,7 +13,7 @@ void CommonNumPage::OnOpen(CommonNumPageArg arg) {
     BindClose("content/shop1/title/btnClose");
     SetTextContent("content/shop1/title/lblTitle", arg_.title);
 
-    const auto field = GetChild(Field);
+    const auto field = GetChild(NumberField);
     SetInputFieldOnValueChanged(
         field, [this](const std::string& text) { Choose(StringExtend::TryGetInt(text).value_or(0)); });
     SetButtonAction(field / "btnAdd", [this] { Choose(curNum_ + 1LL); });
@@ -26,7 +26,7 @@ void CommonNumPage::OnOpen(CommonNumPageArg arg) {
 void CommonNumPage::Choose(std::int64_t number) {
     curNum_ =
         static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(number, arg_.minNum), arg_.maxNum));
-    SetInputFieldContent(Field, std::to_string(curNum_));
+    SetInputFieldContent(NumberField, std::to_string(curNum_));
     SetItemList("content/shop1/listContent", arg_.getDes(curNum_),
                 [this](const std::string& line, const Node& row) { SetTextContent(row / "lblName", line); });
 }

@@ -6,18 +6,16 @@
 #include "ui/text/CommonText.h"
 #include "ui/text/ItemText.h"
 
-using namespace Engine;
-
 namespace {
 
 template <class Control, class Value>
-Handle<Control> WithValue(Handle<Control> control, const Value& value) {
+Engine::Handle<Control> WithValue(Engine::Handle<Control> control, const Value& value) {
     if (control) control->SetValue(value);
     return control;
 }
 
 template <class Control, class Listener>
-Handle<Control> WithListener(Handle<Control> control, Listener listener) {
+Engine::Handle<Control> WithListener(Engine::Handle<Control> control, Listener listener) {
     if (!control) return control;
     control->onValueChanged.RemoveAllListeners();
     control->onValueChanged.AddListener(std::move(listener));
@@ -26,11 +24,12 @@ Handle<Control> WithListener(Handle<Control> control, Listener listener) {
 
 /// Sets the value while nobody listens.
 template <class Control, class Value, class Listener>
-Handle<Control> Rebind(Handle<Control> control, const Value& value, Listener listener) {
+Engine::Handle<Control> Rebind(Engine::Handle<Control> control, const Value& value, Listener listener) {
     return WithListener(WithValue(WithListener(control, nullptr), value), std::move(listener));
 }
 
-Handle<Text> Write(Handle<Text> text, const std::string& content, Color color) {
+Engine::Handle<Engine::Text> Write(Engine::Handle<Engine::Text> text, const std::string& content,
+                                   Color color) {
     if (!text) return text;
     text->SetColor(color);
     text->SetText(content);
@@ -41,7 +40,7 @@ Handle<Text> Write(Handle<Text> text, const std::string& content, Color color) {
 
 Node operator/(const Node& root, std::string_view path) {
     const auto child = root->Find(path);
-    if (!child) Log::Error(fmt::format("{} has no child \"{}\"", root->Name(), path));
+    if (!child) Engine::Log::Error(fmt::format("{} has no child \"{}\"", root->Name(), path));
     return child;
 }
 
@@ -54,7 +53,7 @@ void PageControls::SetActive(const Target& target, bool isActive) const {
 }
 
 PageControls::TextHandle PageControls::SetTextContent(const Target& target, const std::string& content) {
-    const auto text = GetComponentByDict<Text>(target);
+    const auto text = GetComponentByDict<Engine::Text>(target);
     if (text) text->SetText(content);
     return text;
 }
@@ -70,25 +69,25 @@ PageControls::TextHandle PageControls::SetTextContent(const Target& target, cons
 
 PageControls::TextHandle PageControls::SetTextContentAndColor(const Target& target,
                                                               const std::string& content, Color color) {
-    return Write(GetComponentByDict<Text>(target), content, color);
+    return Write(GetComponentByDict<Engine::Text>(target), content, color);
 }
 
 PageControls::TextHandle PageControls::SetTextContentAndColor(const Target& target,
                                                               const std::string& content,
                                                               std::string_view html) {
-    return Write(GetControl<Text>(target), content, ParseColor(html));
+    return Write(GetControl<Engine::Text>(target), content, ParseColor(html));
 }
 
 PageControls::TextHandle PageControls::SetTextContentAndQualityColor(const Target& target,
                                                                      const std::string& content,
                                                                      ConfigId quality, bool isGrey) {
     const auto color = ParseColor(GetQualityColor(quality));
-    return Write(GetControl<Text>(target), content,
+    return Write(GetControl<Engine::Text>(target), content,
                  isGrey && color == Color::White() ? GameColor::ItemGreyColor : color);
 }
 
 void PageControls::SetTextColor(const Target& target, std::string_view html) {
-    if (const auto text = GetControl<Text>(target)) text->SetColor(ParseColor(html));
+    if (const auto text = GetControl<Engine::Text>(target)) text->SetColor(ParseColor(html));
 }
 
 void PageControls::SetTextItemDesc(const Target& target, const ItemInfoConfig& config) {
@@ -96,7 +95,7 @@ void PageControls::SetTextItemDesc(const Target& target, const ItemInfoConfig& c
 }
 
 void PageControls::SetMoneyText(const Target& target, std::int32_t number) {
-    if (const auto text = GetControl<Text>(target)) text->SetText(GetMoneyText(number));
+    if (const auto text = GetControl<Engine::Text>(target)) text->SetText(GetMoneyText(number));
 }
 
 void PageControls::SetCommonReward(const Node& node, const PB_REWARD& reward) {
@@ -105,77 +104,82 @@ void PageControls::SetCommonReward(const Node& node, const PB_REWARD& reward) {
     SetTextContent(node / "txtCount", "x{}", reward.arg2());
 }
 
-void PageControls::SetImageSprite(const Target& target, std::shared_ptr<Sprite> sprite) {
-    if (const auto image = GetComponentByDict<Image>(target)) image->SetSprite(std::move(sprite));
+void PageControls::SetImageSprite(const Target& target, std::shared_ptr<Engine::Sprite> sprite) {
+    if (const auto image = GetComponentByDict<Engine::Image>(target)) image->SetSprite(std::move(sprite));
 }
 
 void PageControls::SetImageColor(const Target& target, Color color) {
-    if (const auto image = GetComponentByDict<Image>(target)) image->SetColor(color);
+    if (const auto image = GetComponentByDict<Engine::Image>(target)) image->SetColor(color);
 }
 
-Handle<Button> PageControls::SetButtonAction(const Target& target, Action action) {
-    const auto button = GetComponentByDict<Button>(target);
+Engine::Handle<Engine::Button> PageControls::SetButtonAction(const Target& target, Action action) {
+    const auto button = GetComponentByDict<Engine::Button>(target);
     if (!button) return button;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener(std::move(action));
     return button;
 }
 
-Handle<InputField> PageControls::SetInputFieldContent(const Target& target, const std::string& content) {
-    return WithValue(GetControl<InputField>(target), content);
+Engine::Handle<Engine::InputField> PageControls::SetInputFieldContent(const Target& target,
+                                                                      const std::string& content) {
+    return WithValue(GetControl<Engine::InputField>(target), content);
 }
 
 std::string PageControls::GetInputFieldText(const Target& target) {
-    return GetControl<InputField>(target)->GetValue();
+    return GetControl<Engine::InputField>(target)->GetValue();
 }
 
-Handle<InputField> PageControls::SetInputFieldOnValueChanged(const Target& target,
-                                                             std::function<void(std::string)> callback) {
-    return WithListener(GetControl<InputField>(target), std::move(callback));
+Engine::Handle<Engine::InputField> PageControls::SetInputFieldOnValueChanged(
+    const Target& target, std::function<void(std::string)> callback) {
+    return WithListener(GetControl<Engine::InputField>(target), std::move(callback));
 }
 
-Handle<Scrollbar> PageControls::SetScrollbar(const Target& target,
-                                             std::function<void(float)> onValueChanged) {
-    return WithListener(GetControl<Scrollbar>(target), std::move(onValueChanged));
+Engine::Handle<Engine::Scrollbar> PageControls::SetScrollbar(const Target& target,
+                                                             std::function<void(float)> onValueChanged) {
+    return WithListener(GetControl<Engine::Scrollbar>(target), std::move(onValueChanged));
 }
 
-Handle<Slider> PageControls::SetSlider(const Target& target, std::function<void(float)> onValueChanged,
-                                       float defaultValue) {
-    return Rebind(GetControl<Slider>(target), defaultValue, std::move(onValueChanged));
+Engine::Handle<Engine::Slider> PageControls::SetSlider(const Target& target,
+                                                       std::function<void(float)> onValueChanged,
+                                                       float defaultValue) {
+    return Rebind(GetControl<Engine::Slider>(target), defaultValue, std::move(onValueChanged));
 }
 
-Handle<Slider> PageControls::ResetSlider(const Target& target) {
-    return WithValue(GetControl<Slider>(target), 0.f);
+Engine::Handle<Engine::Slider> PageControls::ResetSlider(const Target& target) {
+    return WithValue(GetControl<Engine::Slider>(target), 0.f);
 }
 
-Handle<Toggle> PageControls::SetToggle(const Target& target, std::function<void(bool)> onValueChanged,
-                                       bool defaultState) {
-    return Rebind(GetControl<Toggle>(target), defaultState, std::move(onValueChanged));
+Engine::Handle<Engine::Toggle> PageControls::SetToggle(const Target& target,
+                                                       std::function<void(bool)> onValueChanged,
+                                                       bool defaultState) {
+    return Rebind(GetControl<Engine::Toggle>(target), defaultState, std::move(onValueChanged));
 }
 
-Handle<Toggle> PageControls::SetToggleState(const Target& target, bool state) {
-    return WithValue(GetComponentByDict<Toggle>(target), state);
+Engine::Handle<Engine::Toggle> PageControls::SetToggleState(const Target& target, bool state) {
+    return WithValue(GetComponentByDict<Engine::Toggle>(target), state);
 }
 
 bool PageControls::GetToggleState(const Target& target) {
-    return GetComponentByDict<Toggle>(target)->GetValue();
+    return GetComponentByDict<Engine::Toggle>(target)->GetValue();
 }
 
-Handle<Dropdown> PageControls::SetDropdown(const Target& target, const std::vector<std::string>& options,
-                                           std::function<void(int)> onValueChanged, int defaultIndex) {
-    const auto dropdown = GetComponentByDict<Dropdown>(target);
+Engine::Handle<Engine::Dropdown> PageControls::SetDropdown(const Target& target,
+                                                           const std::vector<std::string>& options,
+                                                           std::function<void(int)> onValueChanged,
+                                                           int defaultIndex) {
+    const auto dropdown = GetComponentByDict<Engine::Dropdown>(target);
     if (dropdown) dropdown->SetOptions(options);
     return WithValue(Rebind(dropdown, -1, std::move(onValueChanged)), defaultIndex);
 }
 
 void PageControls::ReleaseControls() {
     for (const auto& [id, control] : std::exchange(usedControls_, {})) {
-        if (const auto button = control.As<Button>()) button->onClick.RemoveAllListeners();
-        if (const auto toggle = control.As<Toggle>()) toggle->onValueChanged.RemoveAllListeners();
-        if (const auto text = control.As<Text>()) text->SetText("");
+        if (const auto button = control.As<Engine::Button>()) button->onClick.RemoveAllListeners();
+        if (const auto toggle = control.As<Engine::Toggle>()) toggle->onValueChanged.RemoveAllListeners();
+        if (const auto text = control.As<Engine::Text>()) text->SetText("");
     }
 }
 
 void PageControls::ReportMissing(const Node& node, std::string_view role) {
-    Log::Error(node ? fmt::format("{0}上找不到组件:{1}", node->Name(), role) : "Target不能为null");
+    Engine::Log::Error(node ? fmt::format("{0}上找不到组件:{1}", node->Name(), role) : "Target不能为null");
 }

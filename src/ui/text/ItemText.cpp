@@ -7,6 +7,7 @@
 #include "client/Mirrors.h"
 #include "config/GameColor.h"
 #include "engine/Log.h"
+#include "engine/view/Markup.h"
 #include "protocol/ShortNames.h"
 #include "ui/text/CommonText.h"
 
@@ -26,8 +27,9 @@ std::int64_t Level(LevelType type) {
 }  // namespace
 
 std::string GetEquipName(const PB_EQUIP& equip) {
-    if (equip.enhanced_count() == 0) return equip.name();
-    return fmt::format("{0}+{1}", equip.name(), equip.enhanced_count());
+    // The piece may be another player's, and its name anything at all.
+    const auto name = Engine::Markup::Literal(equip.name());
+    return equip.enhanced_count() == 0 ? name : fmt::format("{0}+{1}", name, equip.enhanced_count());
 }
 
 std::string GetItemName(const ItemInfoConfig& config) {

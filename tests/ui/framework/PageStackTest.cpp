@@ -125,6 +125,24 @@ TEST_F(PageStack, AMissingChildOrControlIsLogged) {
                                               "title上找不到组件:Button"));
 }
 
+TEST_F(PageStack, AQualityColoursANameThatShowsAsItIsWritten) {
+    UIManager::OpenPage<Probe>("a");
+    const auto page = UIManager::GetCurPage();
+    const char* title = "content/title/lblTitle";
+    const auto colorOf = [&](int quality, bool isGrey) {
+        return page->SetTextContentAndQualityColor(title, "剑", quality, isGrey)->GetColor().ToHex();
+    };
+    EXPECT_EQ(colorOf(1, false), "FFFFFFFF");
+    EXPECT_EQ(colorOf(1, true), "4D4D4DFF");
+    EXPECT_EQ(colorOf(2, true), "2FCC00FF");
+
+    GameProtocol::PB_EQUIP equip;
+    equip.set_name("<color=red>剑");
+    equip.set_enhanced_count(3);
+    page->SetTextContent(title, equip);
+    EXPECT_EQ(Text("Probe/content/title/lblTitle"), "<color=red>剑+3");
+}
+
 TEST_F(PageStack, OnlyADropdownReportsItsDefault) {
     WriteTemplate("Probe", "SheetPage { Dropdown {} CheckBox {} Slider {} Spacer {} }");
     UIManager::OpenPage<Probe>("a");

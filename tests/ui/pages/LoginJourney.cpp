@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "client/GameApp.h"
+#include "client/Mirrors.h"
+#include "store/SqlManager.h"
+#include "support/net/ScriptedPeer.h"
+#include "support/screen/ScreenFixture.h"
+#include "ui/pages/login/CreatePage.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* LoginButton = "LoginPage/content/btnLogin";
+constexpr const char* NameField = "CreatePage/content/inputName";
+
+using LoginJourney = ScreenFixture;
+
+TEST_F(LoginJourney, ANewPlayerNamesARoleAndFindsItAgain) {
+    Shot("login");
+    Tap(LoginButton);
+    EXPECT_FALSE(IsShown(LoginButton));
+    Tap("CreatePage/mask", 0.5f, 0.02f);
+    Tap(LoginButton);
+
+    const auto offered = Text(NameField);
+    EXPECT_TRUE(CreatePage::IsValidChineseName(offered));
+    Tap("CreatePage/content/btnRandom");
+    EXPECT_NE(Text(NameField), offered);
+
+    const std::pair<const char*, const char*> refusals[] = {
+        {"外挂a", "角色名中存在非法字符"},
+        {"", "角色姓名必须全部是汉字!"},
+        {"林", "角色姓名必须全部是汉字!"},
+        {"林 远", "角色姓名必须全部是汉字!"},
+        {"林远山高水长", "姓名长度必须大于一位小于为六位!"},
+    };
+    for (const auto& [name, tip] : refusals) {
+        Type(NameField, name);
+        Tap("CreatePage/content/btnConfirm");
+        EXPECT_EQ(Tip(), tip) << name;
+        EXPECT_EQ(Text(NameField), name);
+    }
+    Shot("login-create");
+
+    Type(NameField, "林远山高水");
+    Tap("CreatePage/content/btnConfirm");
+    EXPECT_EQ(Tip(), "注册成功!");
+    EXPECT_THAT(Pages(), ElementsAre("MainPage2"));
+
+    Restart();
+    LogIn();
+    EXPECT_EQ(Tip(), "登录成功");
+    EXPECT_EQ(RoleManager::role().name(), "林远山高水");
+}
+
+TEST_F(LoginJourney, ALoginWithoutAResponseCanBeTriedAgain) {
+    GameLogic::DB_User accountWithoutRole;
+    SqlManager::Insert(accountWithoutRole);
+    Tap(LoginButton);
+    EXPECT_EQ(Tip(), "登录失败,请重试");
+    EXPECT_TRUE(IsShown(LoginButton));
+    log.TakeErrors();
+}
+
+/// The player 林远 is back at the login page, and the server has a copy in which the role is 白云.
+class OnlineLogin : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        CreateRole("林远");
+        serverSave = SqlManager::Test_GetJson();
+        serverSave.replace(serverSave.find("林远"), std::string("林远").size(), "白云");
+        Restart();
+    }
+
+    static void Reply(std::int32_t ret, std::uint64_t secondsNewer, const std::string& save) {
+        GameProtocol2::CS_LOGIN_RSP rsp;
+        rsp.set_ret(ret);
+        rsp.set_type(2);
+        rsp.set_pas("issued");
+        rsp.set_data_time(SqlManager::GetLastUpdateTime() + secondsNewer);
+        rsp.set_game_data(save);
+        GameApp::netManager().Receive().OnReceive(Protocol::CodeOf<decltype(rsp)>, rsp.SerializeAsString());
+    }
+
+    void ExpectSignedInAs(const std::string& name) {
+        EXPECT_THAT(Pages(), ElementsAre("MainPage2"));
+        EXPECT_EQ(RoleManager::role().name(), name);
+    }
+
+    std::string serverSave;
+};
+
+TEST_F(OnlineLogin, TheLocalSaveGivesWayOnlyToANewerCopyThatThePlayerAccepts) {
+    Reply(-1, 60, serverSave);
+    ExpectSignedInAs("林远");
+
+    Restart();
+    Reply(0, 0, serverSave);
+    ExpectSignedInAs("林远");
+
+    Restart();
+    Reply(0, 60, serverSave);
+    Tap("CommonConfirmPage/content/bg/btnCancel");
+    ExpectSignedInAs("林远");
+
+    Restart();
+    Reply(0, 60, serverSave);
+    Tap("CommonConfirmPage/content/bg/btnConfirm");
+    ExpectSignedInAs("白云");
+}
+
+TEST_F(OnlineLogin, ABrokenServerCopyIsReportedAndTheLocalSaveUsed) {
+    Reply(0, 60, "{ not a save");
+    Tap("CommonConfirmPage/content/bg/btnConfirm");
+    ExpectSignedInAs("林远");
+    EXPECT_EQ(Tip(), "服务器数据无法使用,已保留本地数据");
+    EXPECT_FALSE(log.TakeErrors().empty());
+}
+
+TEST_F(OnlineLogin, ARestoredLinkLogsInWithTheIssuedPassword) {
+    Reply(0, 0, "");
+    ScriptedPeer peer;
+    peer.Connect();
+    peer.Settle();
+    const auto logins = peer.Received<GameProtocol2::CS_LOGIN_REQ>();
+    ASSERT_EQ(logins.size(), 1);
+    EXPECT_EQ(logins[0].type(), 3);
+    EXPECT_EQ(logins[0].pas(), "issued");
+}
+
+}  // namespace
