@@ -15,6 +15,7 @@
 #include "game/handlers/ShopHandle.h"
 #include "game/handlers/SkillHandle.h"
 #include "game/handlers/TaskHandle.h"
+#include "game/handlers/TestHandle.h"
 #include "game/handlers/TowerHandle.h"
 #include "game/handlers/UserHandle.h"
 
@@ -22,6 +23,7 @@ namespace GameLogic {
 
 std::vector<std::unique_ptr<BaseHandle>> GameSession::GetHandles() {
     std::vector<std::unique_ptr<BaseHandle>> handles;
+    handles.push_back(std::make_unique<TestHandle>());
     handles.push_back(std::make_unique<AlchemyHandle>());
     handles.push_back(std::make_unique<BattleHandle>());
     handles.push_back(std::make_unique<PlantHandle>());
