@@ -28,8 +28,9 @@ public:
     ListScreen() {
         stage_.Connect();
         folder_.Write("List.qml", ListTemplate);
-        std::filesystem::create_directory_symlink(Environment::DefaultAssetFolder() / "UI/Kit",
-                                                  folder_.Path() / "Kit");
+        for (const char* shipped : {"Kit", "Art"}) {
+            std::filesystem::create_directory_symlink(Environment::DefaultAssetFolder() / "UI" / shipped, folder_.Path() / shipped);
+        }
         source_ = Resources::Load<Template>("List");
     }
 

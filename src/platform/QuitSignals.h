@@ -1,5 +1,7 @@
 #pragma once
 
+#include <csignal>
+
 namespace Platform {
 
 /// Holds back SIGINT, SIGTERM and SIGHUP, so that the main loop can end in good order. Create it before any
@@ -17,6 +19,7 @@ public:
 
 private:
     int descriptor_;
+    sigset_t heldBefore_;
 };
 
 }  // namespace Platform

@@ -44,7 +44,8 @@ QFont GameFont() {
 }  // namespace
 
 Toolkit::Toolkit() {
-    QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
+    const auto backend = QStringLiteral("software");
+    if (QQuickWindow::sceneGraphBackend() != backend) QQuickWindow::setSceneGraphBackend(backend);
     QCoreApplication::setApplicationName(QString::fromStdString(program_));
     QGuiApplication::setDesktopFileName(QString::fromStdString(program_));
 

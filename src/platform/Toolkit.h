@@ -8,7 +8,7 @@ class QGuiApplication;
 namespace Platform {
 
 /// Qt itself, set up for the game: drawing in software, the game's font, and messages into the engine's log.
-/// A process has one, for all of its life.
+/// It must outlive every window.
 class Toolkit {
 public:
     /// Every line that Qt writes to the log starts with this.
