@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QQmlEngine>
 #include <QScreen>
@@ -21,10 +22,29 @@ using std::filesystem::path;
 
 static_assert(Window::kCanvasSize == QSize(Engine::Screen::Width, Engine::Screen::Height));
 
+namespace {
+
+/// Controls pass over the application's font for the desktop's, unless a control above them hands one down.
+std::unique_ptr<QObject> HandDownFont(QQmlEngine& qml, Window& window) {
+    QQmlComponent component(&qml);
+    component.setData("import QtQuick.Templates\nControl {}", {});
+    std::unique_ptr<QObject> control(component.create());
+    if (!control) throw std::runtime_error(component.errorString().simplified().toStdString());
+    control->setProperty("font", QGuiApplication::font());
+
+    auto& item = static_cast<QQuickItem&>(*control);
+    item.setParentItem(window.contentItem());
+    window.Canvas().setParentItem(&item);
+    return control;
+}
+
+}  // namespace
+
 struct Stage::Members {
     AnimationClock animations;
     QQmlEngine qml;
     Window window;
+    std::unique_ptr<QObject> fontSource = HandDownFont(qml, window);
     Overlay overlay{window.Canvas()};
     InputRelay input{window};
     SystemClipboard clipboard;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <clocale>
 #include <cstdio>
 
@@ -13,6 +14,8 @@ void qml_register_types_Xianyun();
 
 namespace Platform {
 namespace {
+
+constexpr int kWheelFactor = 3;
 
 void ReportFailedStart(QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type != QtFatalMsg) return;
@@ -56,6 +59,9 @@ Toolkit::Toolkit() {
     // Qt takes up the user's locale, but the game reads and writes numbers in one way everywhere.
     std::setlocale(LC_NUMERIC, "C");
     QGuiApplication::setFont(GameFont());
+    // The wheel's step is meant for pixels, and a canvas unit is less than half of one.
+    auto& hints = *QGuiApplication::styleHints();
+    hints.setWheelScrollLines(hints.wheelScrollLines() * kWheelFactor);
     qml_register_types_Xianyun();
 }
 

@@ -39,6 +39,12 @@ T.TextField {
             visible: field.length === 0 && field.preeditText === ""
         }
     }
+    // The usual cursor is one unit wide, which is less than a pixel.
+    cursorDelegate: Box {
+        color: Theme.paleGold
+        visible: field.cursorVisible
+        width: 3
+    }
 
     // A closed page must not go on taking the keys.
     onVisibleChanged: focus = false
