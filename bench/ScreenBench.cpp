@@ -29,7 +29,8 @@ public:
         stage_.Connect();
         folder_.Write("List.qml", ListTemplate);
         for (const char* shipped : {"Kit", "Art"}) {
-            std::filesystem::create_directory_symlink(Environment::DefaultAssetFolder() / "UI" / shipped, folder_.Path() / shipped);
+            std::filesystem::create_directory_symlink(Environment::DefaultAssetFolder() / "UI" / shipped,
+                                                      folder_.Path() / shipped);
         }
         source_ = Resources::Load<Template>("List");
     }

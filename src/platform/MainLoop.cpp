@@ -18,10 +18,10 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
 
 /// With nothing drawn and nothing touched for this long, the loop rests.
-constexpr auto kRestAfter = 2s;
-constexpr auto kRestingInterval = 200ms;
+constexpr auto RestAfter = 2s;
+constexpr auto RestingInterval = 200ms;
 /// Time beyond this, such as a night in suspend, is not played.
-constexpr Seconds kLongestGap = 1s;
+constexpr Seconds LongestGap = 1s;
 
 Seconds FrameTime() {
     const auto& screen = Engine::Screen::Current();
@@ -56,16 +56,16 @@ private:
     }
 
     std::chrono::milliseconds Interval() const {
-        return isResting_ ? kRestingInterval : std::chrono::ceil<std::chrono::milliseconds>(FrameTime());
+        return isResting_ ? RestingInterval : std::chrono::ceil<std::chrono::milliseconds>(FrameTime());
     }
 
     void RunDueFrames() {
         const auto now = Clock::now();
-        const Seconds due = std::min<Seconds>(now - std::exchange(lastFrame_, now), kLongestGap);
+        const Seconds due = std::min<Seconds>(now - std::exchange(lastFrame_, now), LongestGap);
         const int frames = isResting_ ? std::max(1, qRound(due / FrameTime())) : 1;
         for (int i = 0; i < frames; ++i) Engine::Log::Guard([&] { stage_.RunFrame(due.count() / frames); });
 
-        isResting_ = now - lastRoused_ > kRestAfter;
+        isResting_ = now - lastRoused_ > RestAfter;
         if (timer_.intervalAsDuration() != Interval()) timer_.start(Interval());
     }
 

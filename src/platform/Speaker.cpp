@@ -11,11 +11,11 @@
 namespace Platform {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kSpeakers = 2;
-constexpr int kBufferSamples = 2048;
-constexpr int kForever = -1;
-constexpr int kAnyChannel = -1;
+constexpr int SampleRate = 44100;
+constexpr int SpeakerCount = 2;
+constexpr int BufferSamples = 2048;
+constexpr int Forever = -1;
+constexpr int AnyChannel = -1;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -34,7 +34,7 @@ public:
 
     float Length() const override {
         const auto* samples = Samples();
-        return samples ? static_cast<float>(samples->alen) / (kSampleRate * kSpeakers * sizeof(Sint16)) : 0;
+        return samples ? static_cast<float>(samples->alen) / (SampleRate * SpeakerCount * sizeof(Sint16)) : 0;
     }
 
     Mix_Chunk* Samples() const {
@@ -85,7 +85,7 @@ void Speaker::PlayOneShot(std::shared_ptr<Engine::AudioClip> clip, float volume)
     auto shot = std::dynamic_pointer_cast<Clip>(clip);
     auto* samples = shot ? shot->Samples() : nullptr;
     if (!samples) return;
-    const int channel = Mix_GroupAvailable(kAnyChannel);
+    const int channel = Mix_GroupAvailable(AnyChannel);
     if (channel < 0) return;
     shots_.at(channel) = std::move(shot);
     Mix_Volume(channel, MixerVolume(volume));
@@ -100,9 +100,9 @@ bool Speaker::Open() {
     if (isOpen_.has_value()) return *isOpen_;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     isOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-              Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples, nullptr, 0) == 0;
+              Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, SpeakerCount, BufferSamples, nullptr, 0) == 0;
     if (*isOpen_) {
-        Mix_AllocateChannels(kChannels);
+        Mix_AllocateChannels(ChannelCount);
     } else {
         Engine::Log::Info(fmt::format("No sound: {}", SDL_GetError()));
     }
@@ -120,7 +120,7 @@ void Speaker::FollowLoop() {
 
     music_ = std::make_unique<Music>();
     music_->stream.reset(Mix_LoadMUS(loop_->file.c_str()));
-    if (!music_->stream || Mix_PlayMusic(music_->stream.get(), kForever) != 0) LogUnreadable(loop_->file);
+    if (!music_->stream || Mix_PlayMusic(music_->stream.get(), Forever) != 0) LogUnreadable(loop_->file);
 }
 
 }  // namespace Platform

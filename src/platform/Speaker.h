@@ -28,7 +28,7 @@ public:
 private:
     class Clip;
     struct Music;
-    static constexpr int kChannels = 16;
+    static constexpr int ChannelCount = 16;
 
     bool Open();
     void FollowLoop();
@@ -37,7 +37,7 @@ private:
     std::shared_ptr<Clip> loop_;
     std::unique_ptr<Music> music_;
     float loopVolume_ = 0;
-    std::array<std::shared_ptr<Clip>, kChannels> shots_;  // Kept for as long as they may be playing.
+    std::array<std::shared_ptr<Clip>, ChannelCount> shots_;  // Kept for as long as they may be playing.
 };
 
 }  // namespace Platform

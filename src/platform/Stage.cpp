@@ -20,7 +20,7 @@ namespace Platform {
 
 using std::filesystem::path;
 
-static_assert(Window::kCanvasSize == QSize(Engine::Screen::Width, Engine::Screen::Height));
+static_assert(Window::CanvasSize == QSize(Engine::Screen::Width, Engine::Screen::Height));
 
 namespace {
 

@@ -15,7 +15,7 @@ void qml_register_types_Xianyun();
 namespace Platform {
 namespace {
 
-constexpr int kWheelFactor = 3;
+constexpr int WheelFactor = 3;
 
 void ReportFailedStart(QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type != QtFatalMsg) return;
@@ -25,7 +25,7 @@ void ReportFailedStart(QtMsgType type, const QMessageLogContext&, const QString&
 }
 
 void WriteToLog(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    const auto line = Toolkit::kLogPrefix + message.toStdString();
+    const auto line = Toolkit::LogPrefix + message.toStdString();
     switch (type) {
         case QtDebugMsg:
         case QtInfoMsg: return Engine::Log::Info(line);
@@ -61,7 +61,7 @@ Toolkit::Toolkit() {
     QGuiApplication::setFont(GameFont());
     // The wheel's step is meant for pixels, and a canvas unit is less than half of one.
     auto& hints = *QGuiApplication::styleHints();
-    hints.setWheelScrollLines(hints.wheelScrollLines() * kWheelFactor);
+    hints.setWheelScrollLines(hints.wheelScrollLines() * WheelFactor);
     qml_register_types_Xianyun();
 }
 

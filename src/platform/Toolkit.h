@@ -12,7 +12,7 @@ namespace Platform {
 class Toolkit {
 public:
     /// Every line that Qt writes to the log starts with this.
-    static constexpr const char* kLogPrefix = "Qt: ";
+    static constexpr const char* LogPrefix = "Qt: ";
 
     /// Without a display Qt cannot go on: the process then says so and exits with status 1.
     Toolkit();

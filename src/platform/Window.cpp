@@ -7,16 +7,16 @@
 namespace Platform {
 namespace {
 
-constexpr qreal kShareOfScreen = 0.9;
+constexpr qreal ShareOfScreen = 0.9;
 
 }  // namespace
 
 Window::Window() : canvas_(new QQuickItem(contentItem())) {
     setTitle(QStringLiteral("闲云录"));
     setColor(Qt::black);
-    setMinimumSize(kCanvasSize / 4);
-    resize(kCanvasSize / 2);
-    canvas_->setSize(kCanvasSize);
+    setMinimumSize(CanvasSize / 4);
+    resize(CanvasSize / 2);
+    canvas_->setSize(CanvasSize);
     canvas_->setTransformOrigin(QQuickItem::TopLeft);
     canvas_->setClip(true);
     FitCanvas();
@@ -25,7 +25,7 @@ Window::Window() : canvas_(new QQuickItem(contentItem())) {
 
 void Window::ShowFitted() {
     const QRect room = screen()->availableGeometry();
-    QRect place({}, kCanvasSize.scaled(room.size() * kShareOfScreen, Qt::KeepAspectRatio));
+    QRect place({}, CanvasSize.scaled(room.size() * ShareOfScreen, Qt::KeepAspectRatio));
     place.moveCenter(room.center());
     setGeometry(place);
     FitCanvas();

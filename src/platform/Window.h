@@ -10,7 +10,7 @@ class Window final : public QQuickWindow {
     Q_OBJECT
 
 public:
-    static constexpr QSize kCanvasSize{1080, 1920};
+    static constexpr QSize CanvasSize{1080, 1920};
 
     Window();
 

@@ -57,12 +57,14 @@ TEST_F(ViewTest, LabelsAndControlsAllUseTheGamesFont) {
     const auto page = Show(R"(Text { objectName: "label"; font.pixelSize: 30 }
         T.Button { objectName: "button"; font.pixelSize: 30 } T.TextField { objectName: "field"; font.pixelSize: 30 })");
     for (const auto& node : page->Children()) {
-        EXPECT_EQ(ItemOf(node).property("font").value<QFont>().family().toStdString(), "LXGW WenKai") << node->Name();
+        EXPECT_EQ(ItemOf(node).property("font").value<QFont>().family().toStdString(), "LXGW WenKai")
+            << node->Name();
     }
 }
 
 TEST_F(ViewTest, TheWheelScrollsOnGameTime) {
-    const auto list = Show(R"(Flickable { objectName: "list"; anchors.fill: parent; contentHeight: 9000 })")->Find("list");
+    const auto list =
+        Show(R"(Flickable { objectName: "list"; anchors.fill: parent; contentHeight: 9000 })")->Find("list");
     QWheelEvent notch({99, 99}, {99, 99}, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
     notch.setTimestamp(1000);
     QCoreApplication::sendEvent(&stage().window(), &notch);

@@ -42,7 +42,7 @@ T.TextField {
     // The usual cursor is one unit wide, which is less than a pixel.
     cursorDelegate: Box {
         color: Theme.paleGold
-        visible: field.cursorVisible
+        visible: parent?.activeFocus ?? false
         width: 3
     }
 

@@ -5,9 +5,9 @@
 namespace Engine::Markup {
 namespace {
 
-constexpr std::size_t kLongestTag = 24;
-constexpr std::string_view kColorTag = "color=";
-constexpr std::string_view kLinkTag = "link=";
+constexpr std::size_t LongestTag = 24;
+constexpr std::string_view ColorTag = "color=";
+constexpr std::string_view LinkTag = "link=";
 
 std::optional<int> ParseNumber(std::string_view text) {
     int number = 0;
@@ -20,7 +20,7 @@ class Parser {
 public:
     std::vector<Run> Parse(std::string_view rest) {
         while (!rest.empty()) {
-            const auto close = rest.starts_with('<') ? rest.substr(0, kLongestTag).find('>') : rest.npos;
+            const auto close = rest.starts_with('<') ? rest.substr(0, LongestTag).find('>') : rest.npos;
             if (close != rest.npos && Obey(rest.substr(1, close - 1))) {
                 rest.remove_prefix(close + 1);
                 continue;
@@ -37,14 +37,14 @@ private:
     bool Obey(std::string_view tag) {
         if (tag == "lt") {
             Append("<");
-        } else if (tag.starts_with(kColorTag)) {
-            const auto color = Color::Parse(tag.substr(kColorTag.size()));
+        } else if (tag.starts_with(ColorTag)) {
+            const auto color = Color::Parse(tag.substr(ColorTag.size()));
             if (!color) return false;
             colors_.push_back(*color);
         } else if (tag == "/color" && !colors_.empty()) {
             colors_.pop_back();
-        } else if (tag.starts_with(kLinkTag) && !link_) {
-            link_ = ParseNumber(tag.substr(kLinkTag.size()));
+        } else if (tag.starts_with(LinkTag) && !link_) {
+            link_ = ParseNumber(tag.substr(LinkTag.size()));
             return link_.has_value();
         } else if (tag == "/link" && link_) {
             link_.reset();

@@ -10,7 +10,7 @@ namespace Platform {
 namespace {
 
 /// How far, in units, fitting to pixels may move an edge in the smallest window.
-constexpr qreal kSlack = 4;
+constexpr qreal Slack = 4;
 
 qreal WholePixels(qreal length) {
     return std::max(1.0, std::round(length));
@@ -19,7 +19,7 @@ qreal WholePixels(qreal length) {
 /// Paints with the software renderer's own painter, which alone knows where the pixels are.
 struct BoxNode final : QSGRenderNode {
     RenderingFlags flags() const override { return BoundedRectRendering; }
-    QRectF rect() const override { return area.adjusted(-kSlack, -kSlack, kSlack, kSlack); }
+    QRectF rect() const override { return area.adjusted(-Slack, -Slack, Slack, Slack); }
 
     void render(const RenderState* state) override {
         auto* painter = static_cast<QPainter*>(

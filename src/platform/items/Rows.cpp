@@ -9,15 +9,15 @@ namespace Platform {
 namespace {
 
 /// A dynamic property of the rows that are hidden only because they are out of view.
-constexpr const char* kCulled = "rowIsCulled";
+constexpr const char* CulledProperty = "rowIsCulled";
 
 bool IsCulled(const QQuickItem& item) {
-    return item.property(kCulled).toBool();
+    return item.property(CulledProperty).toBool();
 }
 
 void SetCulled(QQuickItem& item, bool isCulled) {
     if (IsCulled(item) == isCulled) return;
-    item.setProperty(kCulled, isCulled);
+    item.setProperty(CulledProperty, isCulled);
     item.setVisible(!isCulled);
 }
 
@@ -38,7 +38,7 @@ bool Rows::IsShown(const QQuickItem& item) {
 }
 
 void Rows::SetShown(QQuickItem& item, bool isShown) {
-    if (IsCulled(item)) item.setProperty(kCulled, false);
+    if (IsCulled(item)) item.setProperty(CulledProperty, false);
     item.setVisible(isShown);
     if (auto* rows = qobject_cast<Rows*>(item.parentItem())) rows->Unsettle(item);
 }

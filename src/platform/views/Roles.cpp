@@ -11,7 +11,7 @@ struct Control {
     const char* signal;
 };
 
-constexpr Control kControls[] = {
+constexpr Control Controls[] = {
     {"Button", "enabled", "clicked"}, {"Toggle", "checked", "toggled"},     {"Slider", "value", "moved"},
     {"Scrollbar", "value", "moved"},  {"InputField", "text", "textEdited"}, {"Dropdown", "options", "chosen"},
 };
@@ -30,7 +30,7 @@ bool PlaysRole(const QObject& item, std::string_view role) {
                (HasProperty(item, "color") && !HasProperty(item, "textFormat"));
     }
     if (role == "Animation") return FindMethod(item, "play").isValid() || !AnimationStates(item).empty();
-    for (const auto& control : kControls) {
+    for (const auto& control : Controls) {
         if (role == control.role) {
             return HasProperty(item, control.property) && FindMethod(item, control.signal).isValid();
         }

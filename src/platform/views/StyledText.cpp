@@ -10,11 +10,11 @@ namespace Platform {
 namespace {
 
 // The values of Text.textFormat.
-constexpr int kPlainText = 0;
-constexpr int kStyledText = 4;
+constexpr int PlainTextFormat = 0;
+constexpr int StyledTextFormat = 4;
 
 /// A dynamic property that keeps what the program wrote.
-constexpr const char* kMarkup = "gameMarkup";
+constexpr const char* MarkupProperty = "gameMarkup";
 
 /// Styled text drops leading blanks, folds the others into one and ignores line breaks.
 QString Escaped(const std::string& text) {
@@ -51,14 +51,14 @@ QString Styled(const std::vector<Engine::Markup::Run>& runs) {
 
 void ShowMarkup(QObject& item, const std::string& markup) {
     const auto stored = QByteArray::fromStdString(markup);
-    if (item.property(kMarkup) == QVariant(stored)) return;
-    item.setProperty(kMarkup, stored);
+    if (item.property(MarkupProperty) == QVariant(stored)) return;
+    item.setProperty(MarkupProperty, stored);
 
     const auto runs = Engine::Markup::Parse(markup);
     const auto formatNow = item.property("textFormat");
     const bool isStyled = formatNow.isValid() &&
                           std::ranges::any_of(runs, [](const auto& run) { return run.color || run.link; });
-    const int format = isStyled ? kStyledText : kPlainText;
+    const int format = isStyled ? StyledTextFormat : PlainTextFormat;
     const QQmlProperty text(&item, QStringLiteral("text"));
     if (formatNow.isValid() && formatNow.toInt() != format) {
         // The old text must never be read in the new format.
@@ -73,7 +73,7 @@ std::string ShownText(const QObject& item) {
 }
 
 std::string MarkupOf(const QObject& item) {
-    const auto stored = item.property(kMarkup);
+    const auto stored = item.property(MarkupProperty);
     if (stored.isValid()) return stored.toByteArray().toStdString();
     return Engine::Markup::Literal(item.property("text").toString().toStdString());
 }
