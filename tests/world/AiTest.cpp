@@ -3,7 +3,8 @@
 #include "world/ai/StateMachine.h"
 
 using namespace ZelvoEngine::AI;
-using namespace testing;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -144,8 +145,7 @@ TEST_F(Ai, ATreeRunsAsFarAsItCanInOneTickAndThenStartsOver) {
 
 TEST_F(Ai, AFailureEndsASequenceAndAdvancesASelector) {
     const auto failure = std::make_shared<Failure>();
-    EXPECT_EQ(ZelvoEngine::AI::Sequence(Composite::Children{failure, Leaf('x')}).Tick(),
-              BehaviourStatus::Failed);
+    EXPECT_EQ(Sequence(Composite::Children{failure, Leaf('x')}).Tick(), BehaviourStatus::Failed);
     EXPECT_EQ(Selector(Composite::Children{failure, failure}).Tick(), BehaviourStatus::Failed);
     EXPECT_EQ(Selector(Composite::Children{failure, Leaf('a')}).Tick(), BehaviourStatus::Succeeded);
     EXPECT_EQ(Read(), "+a-a");
@@ -155,15 +155,14 @@ TEST_F(Ai, AMalformedTreeIsRefused) {
     using Builder = BehaviorBuilder<Diary>;
     const auto failed = Leaf('a');
     failed->curState = BehaviourStatus::Failed;
-    const std::pair<::Action, const char*> cases[] = {
+    const std::pair<Action, const char*> cases[] = {
         {[&] { Builder().StartSequence().Do(Do('a')).ToBehaviorNode(); }, "结构出错"},
         {[&] { Builder().Do(Do('a')); }, "结构出错"},
         {[] { Builder().EndSequence(); }, "结构出错"},
         {[] { Builder().StartSequence().EndSequence().ToBehaviorNode(); },
          "CompositeNode的子节点列表数量必须大于0"},
-        {[] { ZelvoEngine::AI::Sequence{std::nullopt}; }, "CompositeNode的子节点列表不能为空"},
-        {[] { ZelvoEngine::AI::Sequence(Composite::Children{nullptr}); },
-         "CompositeNode的子节点不能有任意元素为空"},
+        {[] { Sequence{std::nullopt}; }, "CompositeNode的子节点列表不能为空"},
+        {[] { Sequence(Composite::Children{nullptr}); }, "CompositeNode的子节点不能有任意元素为空"},
         {[&] { failed->Tick(); }, "错误的逻辑处理"},
     };
     for (const auto& [build, message] : cases)

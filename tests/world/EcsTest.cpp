@@ -7,7 +7,14 @@
 
 using namespace ZelvoEngine;
 using namespace ZelvoEngine::Example::Map;
-using namespace testing;
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+using testing::StartsWith;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -27,7 +34,7 @@ struct Diarist : BaseSystem<> {
     bool automatic = true;
 };
 
-Enumerator NextFrame(::Action action) {
+Enumerator NextFrame(Action action) {
     action();
     co_return;
 }

@@ -9,7 +9,29 @@
 #include "world/map/Resource.h"
 
 using namespace GameLogic;
-using namespace testing;
+using testing::_;
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::Field;
+using testing::Ge;
+using testing::Gt;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Le;
+using testing::Lt;
+using testing::MatchesRegex;
+using testing::Ne;
+using testing::Not;
+using testing::Optional;
+using testing::Pair;
+using testing::Pointee;
+using testing::Property;
+using testing::SizeIs;
+using testing::StartsWith;
+using testing::ThrowsMessage;
 using namespace ZelvoEngine::Example::Map;
 using ZelvoEngine::EntityPtr;
 using ZelvoEngine::Vector2Int;
@@ -43,7 +65,7 @@ struct Visitor final : MapSession {
     DB_Role role;
     std::vector<std::string> heard;
     GameProtocol::PB_MAP_NODE_INFO node;
-    ::Action onArrival;
+    Action onArrival;
 };
 
 class WorldMap : public StoreFixture {

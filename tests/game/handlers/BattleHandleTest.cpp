@@ -7,7 +7,9 @@
 
 using namespace GameLogic;
 using namespace SmallGame;
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
 

@@ -7,7 +7,12 @@
 
 using namespace GameLogic;
 using namespace SmallGame;
-using namespace testing;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::Pointee;
+using testing::SizeIs;
 using namespace ZelvoEngine::Example::Map;
 using ZelvoEngine::EntityPtr;
 

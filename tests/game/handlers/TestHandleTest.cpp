@@ -7,7 +7,18 @@
 
 using namespace GameLogic;
 using namespace SmallGame;
-using namespace testing;
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::Gt;
+using testing::IsEmpty;
+using testing::Key;
+using testing::Le;
+using testing::Lt;
+using testing::Property;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 namespace {
 

@@ -4,7 +4,8 @@
 
 using namespace GameLogic;
 using namespace SmallGame;
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
