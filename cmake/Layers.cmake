@@ -36,9 +36,13 @@ function(xianyun_headers name)
 endfunction()
 
 # The library of a folder: xianyun_library(name folder HEADERS set PUBLIC ... PRIVATE ...).
+# EXCEPT names a sub-folder that is a library of its own.
 function(xianyun_library name folder)
-    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "HEADERS" "PUBLIC;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "HEADERS;EXCEPT" "PUBLIC;PRIVATE")
     xianyun_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    if(ARG_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${folder}/${ARG_EXCEPT}/")
+    endif()
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
     # A static library needs only the headers of the ones below it, so all of them compile side by side.
     set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)

@@ -4,13 +4,12 @@
 #include "ui/dialogs/NetLoadingPage.h"
 #include "ui/pages/login/LoginPage.h"
 
-namespace {
+App::App(const Action& openFirstPage)
+    : client_([&] {
+          GameApp::netManager().Receive().SetCloseWaitOverlay(NetLoadingPage::CloseIfCurrent);
+          openFirstPage();
+      }) {}
 
-void OpenFirstPage() {
-    GameApp::netManager().Receive().SetCloseWaitOverlay(NetLoadingPage::CloseIfCurrent);
+void App::OpenLoginPage() {
     UIManager::SetConstPage<LoginPage>();
 }
-
-}  // namespace
-
-App::App() : client_(OpenFirstPage) {}

@@ -4,12 +4,14 @@
 #include "core/CoreServices.h"
 #include "ui/framework/UIManager.h"
 
-/// The whole game on a running engine. It starts at the login page, and writes what is unsaved as it ends.
+/// The whole game on a running engine. It starts at its first page, and writes what is unsaved as it ends.
 /// The platform's templates, sound and clipboard must be there first.
 class App {
 public:
     /// Throws if the game cannot start.
-    App();
+    explicit App(const Action& openFirstPage = OpenLoginPage);
+
+    static void OpenLoginPage();
 
 private:
     CoreServices core_;

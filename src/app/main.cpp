@@ -4,31 +4,8 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
-#include "engine/Clock.h"
-#include "engine/Runtime.h"
-#include "platform/FolderLock.h"
-#include "platform/MainLoop.h"
-#include "platform/Toolkit.h"
-
-namespace {
-
-void Play(const CommandLine& commandLine) {
-    const Platform::QuitSignals quitSignals;
-    const Engine::Environment environment{.dataFolder = commandLine.dataFolder
-                                                            ? *commandLine.dataFolder
-                                                            : Engine::Environment::DefaultDataFolder()};
-    const Platform::FolderLock lock(environment.dataFolder);
-
-    Platform::Toolkit toolkit;
-    Platform::Stage stage;
-    Engine::SystemClock clock;
-    Engine::Runtime runtime(environment);
-    stage.Connect();
-    App app;
-    Platform::RunMainLoop(stage, quitSignals);
-}
-
-}  // namespace
+#include "app/Desktop.h"
+#include "engine/Environment.h"
 
 int main(int argc, char** argv) {
     try {
@@ -38,7 +15,8 @@ int main(int argc, char** argv) {
         } else if (commandLine.wantsVersion) {
             fmt::print("xianyun {}\n", Engine::Environment::BuildVersion());
         } else {
-            Play(commandLine);
+            const auto& folder = commandLine.dataFolder;
+            PlayOnDesktop(folder ? *folder : Engine::Environment::DefaultDataFolder(), App::OpenLoginPage);
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

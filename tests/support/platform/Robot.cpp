@@ -187,6 +187,10 @@ void Robot::Type(std::string_view path, const std::string& text) {
     QCoreApplication::sendEvent(window_.focusObject(), &commit);
 }
 
+void Robot::Press(char key) {
+    QTest::keyClick(&window_, key);
+}
+
 void Robot::Shot(const std::filesystem::path& file) {
     Draw();
     if (!window_.grabWindow().save(QString::fromStdString(file), "PNG"))

@@ -33,6 +33,8 @@ public:
     void Tap(std::string_view path, float across = 0.5f, float down = 0.5f);
     /// Replaces an input field's text through the input method.
     void Type(std::string_view path, const std::string& text);
+    /// Presses and releases the key of a letter or a digit.
+    void Press(char key);
     /// Writes a PNG of the window.
     void Shot(const std::filesystem::path& file);
 

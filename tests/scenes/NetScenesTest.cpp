@@ -1,0 +1,48 @@
+#include "net/demo/ClientApp.h"
+#include "support/net/ReservedPort.h"
+#include "support/net/ScriptedPeer.h"
+#include "support/scenes/SceneFixture.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// The scene's first attempt to connect is made in `Open`, before a peer can exist; the clients try again.
+class NetScenesTest : public SceneFixture {
+protected:
+    void OpenOnFreePort(std::string_view name) { Open(name, {.port = port.Number()}); }
+
+    ReservedPort port;
+};
+
+TEST_F(NetScenesTest, TheServerShowsWhatItEchoes) {
+    OpenOnFreePort("ServerApp");
+    const auto app =
+        Engine::GameObject::Create("client")->AddComponent<ClientApp>("127.0.0.1", port.Number());
+    AwaitShownLog("连接成功");
+    app->client.Echo("<color=#FF0000FF>喂</color>");
+    AwaitShownLog("回显:");
+    EXPECT_THAT(ShownLog(), HasSubstr("收到消息:<color=#FF0000FF>喂</color>"));
+}
+
+TEST_F(NetScenesTest, TheClientFoldsItsFailuresIntoOneLineAndEchoesOnceLinked) {
+    OpenOnFreePort("ClientApp");
+    AwaitShownLog("连接失败 ×3");
+    const ScriptedPeer peer(1, port.Number());
+    AwaitShownLog("连接成功");
+    Press('E');
+    AwaitShownLog("回显:空山不见人");
+}
+
+TEST_F(NetScenesTest, TheTestClientLogsInOnItsKey) {
+    OpenOnFreePort("TestClient");
+    AwaitShownLog("连接失败");
+    ScriptedPeer peer(1, port.Number());
+    Wait(1.1);
+    AwaitShownLog("连接成功");
+    Press('1');
+    PumpUntil([&] { return peer.Received<GameProtocol2::CS_LOGIN_REQ>().size() == 1; });
+    AwaitShownLog("测试登录");
+}
+
+}  // namespace
