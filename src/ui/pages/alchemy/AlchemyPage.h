@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/framework/BasePage.h"
+
+/// Makes pills from recipes.
+class AlchemyPage : public NormalPage {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/framework/BasePage.h"
+
+/// The player's items, by category.
+class BagPage : public NormalPage {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/framework/BasePage.h"
+
+/// The herb field.
+class PlantPage : public NormalPage {};
