@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Templates as T
 import Xianyun
 
-// A round button with one large character, `emblem`, over its caption "Text". It is made for the scenery.
+// A round button with a `glyph` or else one large character, `emblem`, over its caption "Text". It is made for the scenery.
 T.Button {
     id: button
 
     property string emblem: text.charAt(0)
+    property string glyph
     property int size: 104
 
     focusPolicy: Qt.NoFocus
@@ -25,7 +26,13 @@ T.Button {
             anchors.centerIn: parent
             color: Theme.paleGold
             font.pixelSize: button.size * 0.52
-            text: button.emblem
+            text: button.glyph ? "" : button.emblem
+        }
+        Glyph {
+            anchors.centerIn: parent
+            name: button.glyph || "Diamond"
+            size: button.size * 0.64
+            visible: button.glyph !== ""
         }
     }
     Label {

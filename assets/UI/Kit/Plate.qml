@@ -1,7 +1,8 @@
 import QtQuick
 import Xianyun
 
-// A dark plate that keeps a line of text readable over the scenery. It grows with the text.
+// A dark plate that keeps a line of text readable over the scenery. It grows with the text, and at
+// its full width narrows the letters a little before it cuts any off.
 Box {
     id: plate
 
@@ -22,7 +23,13 @@ Box {
         anchors.centerIn: parent
         font.pixelSize: 28
         objectName: "txtName"
-        width: plate.maximumWidth - 12
+        width: (plate.maximumWidth - 12) / 0.75
         horizontalAlignment: Text.AlignHCenter
+
+        transform: Scale {
+            origin.x: label.width / 2
+            // In steps, since the renderer keeps a set of glyphs for each scale.
+            xScale: Math.min(1, Math.max(0.75, Math.floor(8 * (plate.maximumWidth - 12) / label.implicitWidth) / 8))
+        }
     }
 }

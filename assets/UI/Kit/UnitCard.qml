@@ -7,6 +7,10 @@ Item {
 
     default property alias items: body.data
     readonly property Item body: body
+    property alias frame: frame
+    property alias health: health
+    property alias plate: name
+    property alias speed: body.speed
     property alias hasHealth: health.visible
 
     implicitHeight: name.y + name.height
@@ -15,6 +19,9 @@ Item {
 
     Item {
         id: body
+
+        // Of the body's animations.
+        property real speed: 1
 
         height: card.height
         objectName: "content"

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "protocol/ShortNames.h"
+#include "ui/battle/BattlePage.h"
 #include "ui/dialogs/CommonConfirmPage.h"
 #include "ui/dialogs/CommonGridPage.h"
 #include "ui/dialogs/CommonListPage.h"
@@ -65,6 +66,10 @@ void OpenProgressPage(std::string title, float time, Action callback) {
 
 void OpenCommonGridPage(std::string title, std::vector<PageOption> options) {
     UIManager::OpenPage<CommonGridPage>({std::move(title), std::move(options)});
+}
+
+void OpenBattlePage(PB_BATTLE_RECORD record, Action customOverAction) {
+    UIManager::SetConstPage<BattlePage>({std::move(record), std::move(customOverAction)});
 }
 
 void OpenCommonConfirmPage2(std::string title, std::string content, std::function<void(bool)> confirm,

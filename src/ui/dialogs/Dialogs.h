@@ -25,6 +25,9 @@ void OpenProgressPage(std::string title, float time, Action callback);
 /// A full page, which stays open when an option is chosen.
 void OpenCommonGridPage(std::string title, std::vector<PageOption> options);
 
+/// Closes every page and replays the battle. `customOverAction` takes the place of the result page.
+void OpenBattlePage(GameProtocol::PB_BATTLE_RECORD record, Action customOverAction = {});
+
 // These leave the focus where it is.
 
 void OpenCommonConfirmPage2(std::string title, std::string content, std::function<void(bool)> confirm,

@@ -1,6 +1,36 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "core/Registrations.h"
 #include "ui/framework/BasePage.h"
 
-/// The hub: the constant page for as long as the player is signed in.
-class MainPage2 : public NormalPage {};
+class ChatList;
+
+/// The hub: the constant page for as long as the player is signed in. It listens while its object is active,
+/// with or without the focus, so its idle battles go on under every other page.
+class MainPage2 : public NormalPage {
+    void OnEnable() override;
+    void OnDisable() override { allEvents_.reset(); }
+    void OnOpen() override;
+
+    void InitBottom();
+    void InitBtns();
+    void RefreshTopContent();
+    static std::string GetBattleInfoString();
+
+    void RefreshMessageContet(int index, const Node& row);
+    void OnGetChatMessage();
+    void OnRemoveTopChatMessage();
+
+    static void RequestBattle();
+    void McCsBattleMonster(const GameProtocol::CS_BATTLE_MONSTER_RSP& rsp);
+    void McSyncUpdateRole(const GameProtocol::SYNC_UPDATE_ROLE&) { RefreshTopContent(); }
+    void McCsReceiveHangExp(const GameProtocol::CS_RECEIVE_HANG_EXP_RSP& rsp);
+
+    Node lastBattleUI_;
+    Node battleContent_;
+    Handle<ChatList> chatList_;
+    std::optional<Registrations> allEvents_;
+};

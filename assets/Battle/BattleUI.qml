@@ -1,0 +1,109 @@
+import QtQuick
+import "../UI/Kit"
+
+// The hub's battle view.
+Item {
+    height: 960
+    objectName: "BattleUI"
+    width: 1080
+
+    Item {
+        id: sides
+
+        anchors.fill: parent
+        objectName: "content"
+
+        Side {
+            id: defenders
+
+            facesDown: true
+        }
+        Side {
+            id: attackers
+
+            y: 536
+        }
+    }
+    Item {
+        objectName: "SkillName"
+        x: 540
+        y: 478
+    }
+    Item {
+        objectName: "round"
+        x: 1080 - Theme.margin
+        y: 478
+
+        Label {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: Theme.smallSize
+            objectName: "text"
+        }
+    }
+    Item {
+        objectName: "other"
+        z: 2
+
+        Item {
+            id: end
+
+            objectName: "end"
+            x: 40
+            y: 60
+
+            Verdict {
+                isWin: true
+            }
+            Verdict {
+                isWin: false
+            }
+        }
+    }
+    ParallelAnimation {
+        objectName: "battle_ui_show"
+
+        Entrance {
+            from: 0
+            property: "opacity"
+            target: sides
+            to: 1
+        }
+        Entrance {
+            from: -50
+            target: defenders
+            to: 0
+        }
+        Entrance {
+            from: 586
+            target: attackers
+            to: 536
+        }
+    }
+    SequentialAnimation {
+        objectName: "battle_ui_hide"
+
+        NumberAnimation {
+            duration: 150
+            from: 0
+            property: "opacity"
+            target: end
+            to: 1
+        }
+        PauseAnimation {
+            duration: 550
+        }
+        NumberAnimation {
+            duration: 250
+            property: "opacity"
+            target: sides
+            to: 0
+        }
+    }
+
+    component Entrance: NumberAnimation {
+        duration: 400
+        easing.type: Easing.OutCubic
+        property: "y"
+    }
+}

@@ -1,0 +1,8 @@
+import "../UI/Kit"
+
+// A missile.
+Glyph {
+    color: "white"
+    name: "Orb"
+    size: 110
+}

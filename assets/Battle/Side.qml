@@ -1,0 +1,35 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import "../UI/Kit"
+
+// One side of a battle: "def" faces down from above, and "atk" up from below.
+Formation {
+    id: side
+
+    // Without icons, a card bears the last Chinese character of its name.
+    property bool hasIcons: true
+
+    objectName: facesDown ? "def" : "atk"
+    rowHeight: 212
+    width: 1060
+    x: 10
+
+    slot: Item {
+        objectName: "slot"
+
+        FighterCard {
+            id: card
+
+            facesDown: side.facesDown
+            visible: false
+            y: (side.rowHeight - height) / 2
+
+            Label {
+                anchors.centerIn: card.frame
+                color: Theme.paleGold
+                font.pixelSize: 80
+                text: side.hasIcons ? "" : (card.plate.text.match(/[\u4e00-\u9fff]/g) ?? ["人"]).pop()
+            }
+        }
+    }
+}

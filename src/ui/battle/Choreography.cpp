@@ -1,0 +1,200 @@
+#include "ui/battle/Choreography.h"
+
+#include "battle/Battle.h"
+#include "core/AssetManager.h"
+#include "core/GameAsset.h"
+#include "engine/Log.h"
+#include "engine/scene/Tween.h"
+#include "engine/view/Screen.h"
+#include "protocol/ShortNames.h"
+#include "ui/battle/DamageText.h"
+#include "ui/text/CommonText.h"
+#include "ui/widgets/ConstList.h"
+
+using Engine::Tween;
+using Engine::WaitForSeconds;
+
+namespace {
+
+constexpr std::uint32_t SkillEvent = 1;
+
+// Seconds at speed 1.
+constexpr float RunTime = 0.5f;
+constexpr float HalfSwingTime = 0.5f;
+constexpr float LeapTime = 0.2f;
+constexpr float SweepTime = 0.8f;
+
+// Seconds at any speed.
+constexpr float DashTime = 0.25f;
+constexpr float MissileTime = 0.5f;
+constexpr float PauseAfterEvent = 0.5f;
+constexpr float SkillNameTime = 1.5f;
+
+Choreography::Blows GatherBlows(const PB_SKILL_ACTION_RESULT& use) {
+    Choreography::Blows blows;
+    for (const auto& effect : use.skill_effect_results()) {
+        if (static_cast<SkillConfig::SkillEffectType>(effect.type()) ==
+            SkillConfig::SkillEffectType::DamageAll) {
+            std::ranges::copy(effect.skill_damage_results(), std::back_inserter(blows));
+        } else {
+            Engine::Log::Error(fmt::format("TODO:{}", effect.type()));
+        }
+    }
+    return blows;
+}
+
+}  // namespace
+
+std::string GetRoundText(int round) {
+    return fmt::format("回合:{0}/{1}", round, RoundBattle::Battle::MaxRounds);
+}
+
+Choreography::Choreography(Node stage, Node banners, Tempo tempo)
+    : stage_(std::move(stage)), banners_(std::move(banners)), tempo_(std::move(tempo)) {}
+
+Fighter& Choreography::Enlist(std::uint32_t team, std::uint32_t index, Node card, PB_BATTLE_UNIT unit) {
+    const std::pair slot(team == AtkTeamId, index);
+    auto& fighter = fighters_.insert_or_assign(slot, Fighter(std::move(card), std::move(unit))).first->second;
+    fighter.ShowHealth();
+    return fighter;
+}
+
+void Choreography::SetFormation(std::uint32_t team, const Node& side, const PB_BATTLE_FORMATION& formation,
+                                void (Fighter::*show)() const) {
+    side->GetOrAddComponent<ConstList>()->SetContent([&](int index, const Node& row) {
+        const auto card = row / "BattleNode";
+        const bool isTaken = index < formation.members_size() && !formation.members(index).is_null();
+        card->SetActive(isTaken);
+        if (isTaken) std::invoke(show, Enlist(team, index, card, formation.members(index)));
+    });
+}
+
+Fighter* Choreography::FindUnit(std::uint32_t team, std::uint32_t index) {
+    const auto found = fighters_.find({team == AtkTeamId, index});
+    return found == fighters_.end() ? nullptr : &found->second;
+}
+
+void Choreography::Clear() {
+    for (const auto& [slot, fighter] : std::exchange(fighters_, {})) fighter.ReturnToSlot();
+}
+
+Routine Choreography::PlayRound(PB_BATTLE_ROUND_INFO round) {
+    for (const auto& event : round.evt()) {
+        if (event.type() == SkillEvent) {
+            co_await PlaySkill(event.skill_result());
+        } else {
+            Engine::Log::Error(fmt::format("缺少对应的战斗类型:{}", event.type()));
+        }
+        co_await WaitForSeconds(PauseAfterEvent);
+    }
+}
+
+Routine Choreography::PlaySkill(PB_SKILL_ACTION_RESULT use) {
+    using Select = SkillConfig::SkillTargetSelect;
+    const auto& skill = ConfigManager::Require<SkillConfig>(use.config_id());
+    const Select select = skill.GetTargetSelect(use.lv());
+    const bool isMultiHit = skill.GetSkillAnimation(use.lv()) == SkillConfig::SkillAnimation::MultiNormalAtk;
+    ShowSkillName(skill.Name, skill.Quality);
+
+    const bool isSweep = select == Select::AllTarget || select == Select::FrontTarget;
+    if (!isSweep && select != Select::ForwardTarget && select != Select::RandomTarget) co_return;
+
+    const auto blows = GatherBlows(use);
+    if (isSweep) {
+        co_await HorizontalAtk(blows);
+    } else if (isMultiHit) {
+        co_await MultiNormalAtk(blows);
+    } else {
+        for (const auto& blow : blows) co_await NormalAtk(blow);
+    }
+}
+
+void Choreography::ShowSkillName(const std::string& name, int quality) const {
+    auto banner = GameAsset::SkillName(banners_);
+    const auto label = (banner / "txtName")->GetComponent<Engine::Text>();
+    label->SetText(name);
+    label->SetColor(ParseColor(GetQualityColor(quality)));
+    banner->GetComponent<Engine::Animation>()->Play("show");
+    ZelvoGame::AssetManager::Release(banner, SkillNameTime);
+}
+
+Routine Choreography::NormalAtk(Blow blow) {
+    if (!IsPlayable(blow)) co_return;
+    const auto& attacker = Attacker(blow);
+    const auto home = attacker.LeaveSlot(stage_);
+    attacker.body().SetSpeed(tempo_.speed);
+    attacker.body().Play("NormalAtk");
+    co_await Tween::Move(attacker.card(), StrikingPoint(blow), RunTime / tempo_.speed);
+    Strike(blow);
+    co_await Tween::Move(attacker.card(), home, RunTime / tempo_.speed);
+    attacker.ReturnToSlot();
+}
+
+Routine Choreography::MultiNormalAtk(Blows blows) {
+    std::erase_if(blows, [this](const Blow& blow) { return !IsPlayable(blow); });
+    if (blows.empty()) co_return;
+    const auto& attacker = Attacker(blows.front());
+    const auto home = attacker.LeaveSlot(stage_);
+    co_await Tween::Move(attacker.card(), StrikingPoint(blows.front()), DashTime);
+
+    const float swingSpeed = 2 * tempo_.speed;
+    attacker.body().SetSpeed(swingSpeed);
+    for (const auto& blow : blows) {
+        attacker.body().Play("NormalAtk");
+        co_await WaitForSeconds(HalfSwingTime / swingSpeed);
+        Strike(blow);
+        co_await WaitForSeconds(HalfSwingTime / swingSpeed);
+    }
+    attacker.body().SetSpeed(1);
+    co_await Tween::Move(attacker.card(), home, DashTime);
+    attacker.ReturnToSlot();
+}
+
+Routine Choreography::HorizontalAtk(Blows blows) {
+    std::erase_if(blows, [this](const Blow& blow) { return !IsPlayable(blow); });
+    if (blows.empty()) co_return;
+    const auto& attacker = Attacker(blows.front());
+    const auto home = attacker.LeaveSlot(stage_);
+    attacker.body().SetSpeed(tempo_.speed);
+    attacker.body().Play("HorizontalAtk");
+    const Engine::Vector2 middle{Engine::Screen::Width / 2, StrikingPoint(blows.front()).y};
+    Tween::Move(attacker.card(), middle, LeapTime / tempo_.speed);
+    co_await WaitForSeconds(SweepTime / tempo_.speed);
+    for (const auto& blow : blows) Strike(blow);
+    co_await Tween::Move(attacker.card(), home, LeapTime / tempo_.speed);
+    attacker.ReturnToSlot();
+}
+
+Routine Choreography::CreateSkill(Blow blow) {
+    if (!IsPlayable(blow)) co_return;
+    auto missile = GameAsset::NormalSkill(stage_);
+    missile->SetPosition(Attacker(blow).card()->Position());
+    co_await Tween::Move(missile, Defender(blow).card()->Position(), MissileTime);
+    ZelvoGame::AssetManager::Release(missile);
+    Wound(blow);
+}
+
+bool Choreography::IsPlayable(const Blow& blow) {
+    if (FindUnit(blow.atk_team(), blow.atk_unit_index()) &&
+        FindUnit(blow.def_team(), blow.def_unit_index())) {
+        return true;
+    }
+    Engine::Log::Error("A blow names a slot without a unit: " + blow.ShortDebugString());
+    return false;
+}
+
+Engine::Vector2 Choreography::StrikingPoint(const Blow& blow) {
+    const float side = blow.atk_team() == AtkTeamId ? -1 : 1;
+    return Defender(blow).card()->Position() + Engine::Vector2{0, side * Reach};
+}
+
+void Choreography::Strike(const Blow& blow) {
+    Defender(blow).body().Play("Hit");
+    Wound(blow);
+}
+
+void Choreography::Wound(const Blow& blow) {
+    if (tempo_.soundCue) tempo_.soundCue();
+    DamageText::Show(stage_, Defender(blow).card(), blow);
+    Defender(blow).LoseHealth(blow.damage());
+}

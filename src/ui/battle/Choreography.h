@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "ui/battle/Fighter.h"
+
+/// Acts out the turns of a battle record on the cards of its fighters. Every battle view plays this one
+/// choreography, each at its own tempo. A view stops its routines before it clears or replaces it.
+class Choreography {
+public:
+    using Blow = GameProtocol::PB_SKILL_DAMAGE_RESULT;
+    using Blows = std::vector<Blow>;
+
+    static constexpr std::uint32_t AtkTeamId = 1;
+    static constexpr std::uint32_t DefTeamId = 2;
+    /// How far short of its target an attacker stops.
+    static constexpr float Reach = 150;
+
+    struct Tempo {
+        /// Divides the times of an attack run and of a sweep. The swings of a multi-hit are twice as fast.
+        float speed = 1;
+        /// Runs for every blow.
+        Action soundCue{};
+    };
+
+    /// Attackers and numbers move over `stage`; the skills' names appear under `banners`.
+    Choreography(Node stage, Node banners, Tempo tempo);
+
+    /// Gives a unit its card, and shows its health there.
+    Fighter& Enlist(std::uint32_t team, std::uint32_t index, Node card, GameProtocol::PB_BATTLE_UNIT unit);
+    /// Enlists a side on the cards "BattleNode" of the rows of `side`, and hides those of its empty slots.
+    void SetFormation(std::uint32_t team, const Node& side,
+                      const GameProtocol::PB_BATTLE_FORMATION& formation, void (Fighter::*show)() const);
+    /// Null for a slot without a unit. Any team but the attack side's means the defence side.
+    Fighter* FindUnit(std::uint32_t team, std::uint32_t index);
+    /// Sends the fighters back to their slots, and forgets them.
+    void Clear();
+
+    /// The events of a round, one after another.
+    Routine PlayRound(GameProtocol::PB_BATTLE_ROUND_INFO round);
+
+    // The ways to strike. A blow from or at a slot without a unit is logged and left out.
+
+    /// Runs up to the target, strikes once and runs back.
+    Routine NormalAtk(Blow blow);
+    /// Runs up to the first target, swings once for every blow and runs back.
+    Routine MultiNormalAtk(Blows blows);
+    /// Leaps to the middle of the screen and strikes all targets at once.
+    Routine HorizontalAtk(Blows blows);
+    /// Stays in its slot and throws a missile.
+    Routine CreateSkill(Blow blow);
+
+private:
+    Routine PlaySkill(GameProtocol::PB_SKILL_ACTION_RESULT use);
+    void ShowSkillName(const std::string& name, int quality) const;
+
+    bool IsPlayable(const Blow& blow);
+    Fighter& Attacker(const Blow& blow) { return *FindUnit(blow.atk_team(), blow.atk_unit_index()); }
+    Fighter& Defender(const Blow& blow) { return *FindUnit(blow.def_team(), blow.def_unit_index()); }
+    /// Where the attacker stands to deal the blow.
+    Engine::Vector2 StrikingPoint(const Blow& blow);
+    void Strike(const Blow& blow);
+    void Wound(const Blow& blow);
+
+    Node stage_;
+    Node banners_;
+    Tempo tempo_;
+    /// By whether they attack, and by slot.
+    std::map<std::pair<bool, std::uint32_t>, Fighter> fighters_;
+};
+
+/// The text of a battle view's round counter.
+std::string GetRoundText(int round);
