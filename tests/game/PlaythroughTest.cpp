@@ -1,4 +1,5 @@
-// The bot throws as soon as a request is refused or unanswered, or a sign-in differs from the pushes before it.
+// The bot throws as soon as a request is refused or unanswered, or a sign-in differs from the pushes before
+// it.
 
 #include "protocol/ShortNames.h"
 #include "support/engine/EngineFixture.h"
@@ -46,8 +47,9 @@ TEST_F(Playthrough, ANewRoleReachesTheTopAtTheIntendedPace) {
     if (Goal < 90) return;
 
     EXPECT_THAT(pace.DayOf(90), AllOf(Ge(60), Le(120)));
-    for (const std::string name : {"UP_SKILL_LEVEL", "MAKE_DANYAO", "EQUIP_ENHANCE", "EQUIP_DEC", "PET_DEC", "PET_RANDOM_SKILL_SELECT",
-                                   "PET_RANDOM_ATTR_SELECT", "TASK_COMPLETE", "TOWER_COMMON", "SHOP_SELL_ITEM", "MAP_BATTLE", "RANK_BATTLE"}) {
+    for (const std::string name : {"UP_SKILL_LEVEL", "MAKE_DANYAO", "EQUIP_ENHANCE", "EQUIP_DEC", "PET_DEC",
+                                   "PET_RANDOM_SKILL_SELECT", "PET_RANDOM_ATTR_SELECT", "TASK_COMPLETE",
+                                   "TOWER_COMMON", "SHOP_SELL_ITEM", "MAP_BATTLE", "RANK_BATTLE"}) {
         EXPECT_THAT(player.client().requestKinds(), Contains("CS_" + name + "_REQ"));
     }
     const auto streak = [&](Player::Without without) {

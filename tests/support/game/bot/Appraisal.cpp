@@ -38,7 +38,8 @@ double Damage(const SkillEffectConfig& level) {
 }
 
 double ActionSeconds(const PB_SKILL_ACTION_RESULT& action) {
-    const auto& level = ConfigManager::Require<SkillConfig>(action.config_id()).GetSkillEffectConfig(action.lv());
+    const auto& level =
+        ConfigManager::Require<SkillConfig>(action.config_id()).GetSkillEffectConfig(action.lv());
     int blows = 0;
     for (const auto& effect : action.skill_effect_results()) blows += effect.skill_damage_results_size();
     if (level.Target == Target::AllTarget || level.Target == Target::FrontTarget) return 0.5;
@@ -60,11 +61,13 @@ double Worth(PB_PET pet, int level) {
     pet.set_lv(level);
     double damage = 0;
     for (const auto& skill : pet.skills()) {
-        damage += Damage(ConfigManager::Require<SkillConfig>(skill.config_id()).GetSkillEffectConfig(skill.lv()));
+        damage +=
+            Damage(ConfigManager::Require<SkillConfig>(skill.config_id()).GetSkillEffectConfig(skill.lv()));
     }
     // With fewer than three skills, plain attacks fill the cooldowns.
     const int turns = std::max(3, pet.skills_size());
-    return Worth(GameBattleAttr::GetGameBattleAttr(pet), level) + (damage + turns - pet.skills_size()) / turns;
+    return Worth(GameBattleAttr::GetGameBattleAttr(pet), level) +
+           (damage + turns - pet.skills_size()) / turns;
 }
 
 double Worth(const SkillConfig& skill) {

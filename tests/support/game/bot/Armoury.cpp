@@ -13,10 +13,13 @@ constexpr int SparePieces = 3;
 constexpr int MostRefined = 10;
 constexpr int Refine = 1;
 
-const SkillConfig& RowOf(const PB_SKILL& skill) { return ConfigManager::Require<SkillConfig>(skill.config_id()); }
+const SkillConfig& RowOf(const PB_SKILL& skill) {
+    return ConfigManager::Require<SkillConfig>(skill.config_id());
+}
 
 std::vector<PB_SKILL> BestSkills(const PlayerView& view) {
-    auto skills = BestFirst(Copy(view.data().skills()), [](const PB_SKILL& skill) { return Worth(RowOf(skill)); });
+    auto skills =
+        BestFirst(Copy(view.data().skills()), [](const PB_SKILL& skill) { return Worth(RowOf(skill)); });
     if (skills.size() > SkillsWorn) skills.resize(SkillsWorn);
     return skills;
 }
@@ -27,7 +30,9 @@ void BuySkill(Client& client) {
     const double toBeat = worn.size() < SkillsWorn ? 0 : 1.1 * Worth(RowOf(worn.back()));
     const auto worth = [&](const ItemInfoConfig* book) {
         const auto id = book->TryGetSkillId();
-        return id && view.MeetsLimits(*book) && !view.Knows(*book) ? Worth(ConfigManager::Require<SkillConfig>(*id)) : 0;
+        return id && view.MeetsLimits(*book) && !view.Knows(*book)
+                   ? Worth(ConfigManager::Require<SkillConfig>(*id))
+                   : 0;
     };
     const auto* book = BestFirst(Catalogue(), worth).front();
     if (worth(book) > toBeat && client.Buy(*book, 1, Savings(view))) client.Use(*book);
@@ -43,7 +48,8 @@ std::vector<PB_EQUIP> RankedEquipment(const PlayerView& view) {
 
 void BuyOre(Client& client) {
     const auto& view = client.view();
-    const auto offers = BestFirst(Copy(view.data().goods()), [](const PB_GOODS& goods) { return goods.config_id(); });
+    const auto offers =
+        BestFirst(Copy(view.data().goods()), [](const PB_GOODS& goods) { return goods.config_id(); });
     const auto& ore = ConfigManager::Require<ItemInfoConfig>(offers.at(0).config_id());
     const int count = std::min(static_cast<int>(offers[0].count()), 4 - view.Count(ore.Id));
     if (count > 0 && view.role().ls() >= Savings(view) + 4 * count * ore.Price) {
@@ -55,7 +61,9 @@ void BuyOre(Client& client) {
 void ForgeOnce(Client& client) {
     const auto& view = client.view();
     int room = ConfigManager::GetForgeValue(view.Realm(), view.Level(LevelType::Forging));
-    const auto fineness = [](const ItemInfoConfig* item) { return 2 * item->Level + ToInt(item->Quality) - item->IsMonsterMat() * 0.5; };
+    const auto fineness = [](const ItemInfoConfig* item) {
+        return 2 * item->Level + ToInt(item->Quality) - item->IsMonsterMat() * 0.5;
+    };
     CS_EQUIP_FORGE_REQ request;
     for (const auto* item : BestFirst(view.Bag(), fineness)) {
         if (!item->IsForgeMat || item->Level + 1 < view.Realm()) continue;
@@ -70,10 +78,13 @@ void ForgeOnce(Client& client) {
 /// Tries the least refined of the pieces worn.
 void RefineOnce(Client& client) {
     const auto& view = client.view();
-    const auto need = [](const PB_EQUIP& piece) { return piece.equip_guid() ? MostRefined - piece.enhanced_count() : 0; };
+    const auto need = [](const PB_EQUIP& piece) {
+        return piece.equip_guid() ? MostRefined - piece.enhanced_count() : 0;
+    };
     const auto pieces = BestFirst(Copy(view.data().equips()), need);
     if (pieces.empty() || need(pieces[0]) == 0) return;
-    if (std::cmp_less(view.Count(ItemConst::EquipDecItemConfigId), pieces[0].quality() * pieces[0].lv())) return;
+    if (std::cmp_less(view.Count(ItemConst::EquipDecItemConfigId), pieces[0].quality() * pieces[0].lv()))
+        return;
     client.Ask<CS_EQUIP_ENHANCE_REQ>(pieces[0].guid(), Refine);
 }
 
@@ -84,12 +95,15 @@ void TrainSkills(Client& client) {
     BuySkill(client);
     const auto skills = BestSkills(view);
     if (!std::ranges::equal(view.Plan().skills(), skills, {}, {}, &PB_SKILL::guid)) {
-        while (!view.Plan().skills().empty()) client.Ask<CS_UNEQUIP_SKILL_REQ>(0, view.Plan().skills_size() - 1);
-        for (const auto& skill : skills) client.Ask<CS_EQUIP_SKILL_REQ>(0, skill.guid(), view.Plan().skills_size());
+        while (!view.Plan().skills().empty())
+            client.Ask<CS_UNEQUIP_SKILL_REQ>(0, view.Plan().skills_size() - 1);
+        for (const auto& skill : skills)
+            client.Ask<CS_EQUIP_SKILL_REQ>(0, skill.guid(), view.Plan().skills_size());
     }
     for (const auto& skill : skills) {
         const auto& row = RowOf(skill);
-        if (std::cmp_less(skill.lv(), row.MaxLevel) && std::cmp_greater_equal(skill.exp(), row.GetSkillEffectConfig(skill.lv()).UpExp)) {
+        if (std::cmp_less(skill.lv(), row.MaxLevel) &&
+            std::cmp_greater_equal(skill.exp(), row.GetSkillEffectConfig(skill.lv()).UpExp)) {
             client.Ask<CS_UP_SKILL_LEVEL_REQ>(skill.guid());
         }
     }
@@ -103,7 +117,8 @@ void Forge(Client& client) {
 
     CS_EQUIP_DEC_REQ scrap;
     const auto ranked = RankedEquipment(view);
-    for (const auto& piece : ranked | std::views::drop(view.Limits().EquipCount + SparePieces)) scrap.add_guids(piece.guid());
+    for (const auto& piece : ranked | std::views::drop(view.Limits().EquipCount + SparePieces))
+        scrap.add_guids(piece.guid());
     if (!scrap.guids().empty()) client.Send(scrap);
     for (int i = 0; i < RefiningsAtATime; ++i) RefineOnce(client);
 }

@@ -14,7 +14,8 @@ void Client::SetField(Protocol::Message& request, int index, std::int64_t value)
     switch (field->cpp_type()) {
         case Field::CPPTYPE_BOOL: return access.SetBool(&request, field, value != 0);
         case Field::CPPTYPE_INT32: return access.SetInt32(&request, field, static_cast<std::int32_t>(value));
-        case Field::CPPTYPE_UINT32: return access.SetUInt32(&request, field, static_cast<std::uint32_t>(value));
+        case Field::CPPTYPE_UINT32:
+            return access.SetUInt32(&request, field, static_cast<std::uint32_t>(value));
         case Field::CPPTYPE_UINT64: return access.SetUInt64(&request, field, value);
         default: return access.SetInt64(&request, field, value);
     }
@@ -33,7 +34,8 @@ std::unique_ptr<Protocol::Message> Client::Exchange(const Protocol::Message& req
     auto response = std::move(messages.back());
     const auto* field = response->GetDescriptor()->FindFieldByName("ret");
     if (const int ret = field ? response->GetReflection()->GetInt32(*response, field) : 0) {
-        throw std::runtime_error(fmt::format("{} {} was refused with {}", name, Protocol::ToJson(request), ret));
+        throw std::runtime_error(
+            fmt::format("{} {} was refused with {}", name, Protocol::ToJson(request), ret));
     }
     return response;
 }
@@ -64,7 +66,9 @@ bool Client::Buy(const ItemInfoConfig& item, int count, std::int64_t keep) {
     return true;
 }
 
-void Client::Use(const ItemInfoConfig& item, int count) { Ask<CS_USE_ITEM_REQ>(view_.Stack(item.Id).guid(), count); }
+void Client::Use(const ItemInfoConfig& item, int count) {
+    Ask<CS_USE_ITEM_REQ>(view_.Stack(item.Id).guid(), count);
+}
 
 std::vector<const ItemInfoConfig*> Catalogue() {
     std::vector<const ItemInfoConfig*> items;

@@ -31,7 +31,8 @@ GameLink::Messages GameLink::Send(const Protocol::Message& request) {
         return !candidate.IsPush() && candidate.request().GetDescriptor() == request.GetDescriptor();
     });
     GameManager::session().ReceiveMessage(route->code, request.SerializeAsString());
-    if (!failure_.empty()) throw std::runtime_error(request.GetTypeName() + " failed: " + std::exchange(failure_, {}));
+    if (!failure_.empty())
+        throw std::runtime_error(request.GetTypeName() + " failed: " + std::exchange(failure_, {}));
     return std::exchange(delivered_, {});
 }
 

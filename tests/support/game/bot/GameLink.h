@@ -11,7 +11,8 @@ class HeadlessGame;
 
 namespace Bot {
 
-/// Runs a game without a client, and carries messages to and from its session. No other game may run beside it.
+/// Runs a game without a client, and carries messages to and from its session. No other game may run beside
+/// it.
 class GameLink {
 public:
     using Messages = std::vector<std::unique_ptr<Protocol::Message>>;

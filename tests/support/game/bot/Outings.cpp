@@ -23,7 +23,9 @@ void Walk(Client& client, int x, int y) {
 
 void ChooseArea(Client& client) {
     const auto& view = client.view();
-    const auto entry = [&](const BattleMapConfig* area) { return area->LvLimit <= view.Level() ? area->LvLimit : 0; };
+    const auto entry = [&](const BattleMapConfig* area) {
+        return area->LvLimit <= view.Level() ? area->LvLimit : 0;
+    };
     const int id = BestFirst(ConfigManager::GetConfigs<BattleMapConfig>(), entry).front()->Id;
     if (std::cmp_not_equal(id, view.role().battle_map_id())) client.Ask<CS_MAP_HANDLE_REQ>(ChangeArea, id);
 }
@@ -32,18 +34,21 @@ std::optional<PB_BATTLE_RECORD> AttackTower(Client& client, std::set<std::int64_
     const auto& view = client.view();
     const auto& floor = ConfigManager::Require<TowerInfoConfig>(view.role().cur_tower_lv());
     const auto* next = ConfigManager::TryGetConfig<TowerInfoConfig>(floor.Id + 1);
-    const bool isCleared = std::ranges::count_if(view.data().towers(), &PB_TOWER::is_complete) >= floor.NextNum;
+    const bool isCleared =
+        std::ranges::count_if(view.data().towers(), &PB_TOWER::is_complete) >= floor.NextNum;
     if (isCleared && next) client.Ask<CS_TOWER_COMMON_REQ>(Climb);
 
     const auto ease = [&](const PB_TOWER& opponent) {
         int danger = 0;
-        for (const auto& monster : ConfigManager::GetTowerUnitInfo(opponent.seed(), view.role().cur_tower_lv()).monsters) {
+        for (const auto& monster :
+             ConfigManager::GetTowerUnitInfo(opponent.seed(), view.role().cur_tower_lv()).monsters) {
             if (monster) danger += 2 + ToInt(monster->qualityType);
         }
         return -danger;
     };
     for (const auto& opponent : BestFirst(Copy(view.data().towers()), ease)) {
-        if (!opponent.is_complete() && tried.insert(opponent.guid()).second) return client.Ask<CS_TOWER_ATK_REQ>(opponent.guid()).record();
+        if (!opponent.is_complete() && tried.insert(opponent.guid()).second)
+            return client.Ask<CS_TOWER_ATK_REQ>(opponent.guid()).record();
     }
     return std::nullopt;
 }
@@ -76,12 +81,13 @@ void VisitFriends(Client& client) {
         request.set_guid(imprint.guid());
         client.Send(request);
     };
-    const auto imprints = BestFirst(Copy(view.data().shares()), [](const PB_SHARE& imprint) { return imprint.share_guid(); });
+    const auto imprints =
+        BestFirst(Copy(view.data().shares()), [](const PB_SHARE& imprint) { return imprint.share_guid(); });
     askAbout(ShareType::Challenge, imprints.front());
     if (imprints.size() > FriendsKept) askAbout(ShareType::Delete, imprints.back());
 
     CS_RANK_BATTLE_REQ duel;
-    duel.set_json(GameLogic::SqlManager::Test_GetJson());
+    duel.set_json(SqlManager::Test_GetJson());
     client.Send(duel);
 }
 

@@ -15,7 +15,8 @@ int Percentile(std::vector<int> values, int percent) {
 }
 
 double PercentBetween(const std::vector<int>& values, int low, int high) {
-    const auto count = std::ranges::count_if(values, [&](int value) { return value >= low && value <= high; });
+    const auto count =
+        std::ranges::count_if(values, [&](int value) { return value >= low && value <= high; });
     return 100. * static_cast<double>(count) / static_cast<double>(values.size());
 }
 
@@ -24,7 +25,9 @@ void BattleLog::Append(const BattleLog& other) {
     streakEnds.insert(streakEnds.end(), other.streakEnds.begin(), other.streakEnds.end());
 }
 
-int Pace::DayOf(int level) const { return static_cast<int>(levelTimes.at(level) / Day) + 1; }
+int Pace::DayOf(int level) const {
+    return static_cast<int>(levelTimes.at(level) / Day) + 1;
+}
 
 double Pace::LongestLevelInDays() const {
     std::int64_t longest = 0;

@@ -21,7 +21,8 @@ PB_PET Find(const PlayerView& view, std::int64_t guid) {
 
 /// A pet that has been fed gives way only to a clearly better one.
 std::vector<PB_PET> RankedPets(const PlayerView& view) {
-    return BestFirst(Copy(view.data().pets()), [&](const PB_PET& pet) { return Worth(pet, view.Level()) * (pet.lv() > 1 ? 1.1 : 1); });
+    return BestFirst(Copy(view.data().pets()),
+                     [&](const PB_PET& pet) { return Worth(pet, view.Level()) * (pet.lv() > 1 ? 1.1 : 1); });
 }
 
 void BuyEggs(Client& client) {
@@ -50,7 +51,8 @@ template <class Roll, class Select, class Mean, class Adopt>
 void Reroll(Client& client, int itemId, Mean mean, Adopt adopt) {
     const auto& view = client.view();
     if (view.Count(itemId) == 0 || view.data().pets().empty()) return;
-    const auto guid = BestFirst(Copy(view.data().pets()), [&](const PB_PET& pet) { return -mean(pet); }).front().guid();
+    const auto guid =
+        BestFirst(Copy(view.data().pets()), [&](const PB_PET& pet) { return -mean(pet); }).front().guid();
     client.Ask<Roll>(guid);
     const auto old = Find(view, guid);
     auto rolled = old;
@@ -79,20 +81,25 @@ void RaisePets(Client& client) {
     for (const auto& pet : ranked | std::views::take(Slots.size())) Feed(client, pet.guid());
 
     Reroll<CS_PET_RANDOM_SKILL_REQ, CS_PET_RANDOM_SKILL_SELECT_REQ>(
-        client, ItemConst::PetSkillRandomItemConfigId, [](const PB_PET& pet) { return MeanOf(pet.skills(), &PB_PET_SKILL::lv); },
+        client, ItemConst::PetSkillRandomItemConfigId,
+        [](const PB_PET& pet) { return MeanOf(pet.skills(), &PB_PET_SKILL::lv); },
         [](PB_PET& pet) { *pet.mutable_skills() = pet.random_skills(); });
     Reroll<CS_PET_RANDOM_ATTR_REQ, CS_PET_RANDOM_ATTR_SELECT_REQ>(
-        client, ItemConst::PetAttrRandomItemConfigId, [](const PB_PET& pet) { return MeanOf(pet.attrs(), &PB_PET_ATTR::value); },
+        client, ItemConst::PetAttrRandomItemConfigId,
+        [](const PB_PET& pet) { return MeanOf(pet.attrs(), &PB_PET_ATTR::value); },
         [](PB_PET& pet) { *pet.mutable_attrs() = pet.random_attrs(); });
 }
 
 void FormUp(Client& client) {
     using Unit = PB_BATTLE_PLAN_BATTLE_UNIT;
     const auto& view = client.view();
-    const auto units = [&]() -> const auto& { return view.Plan().battle_units(); };
+    const auto units = [&]() -> const auto& {
+        return view.Plan().battle_units();
+    };
     for (const auto& pet : Copy(view.data().pets())) {
         const auto unit = std::ranges::find(units(), pet.guid(), &Unit::unit_guid);
-        const auto slot = std::ranges::find_if(Slots, [&](int index) { return !std::ranges::count(units(), index, &Unit::index); });
+        const auto slot = std::ranges::find_if(
+            Slots, [&](int index) { return !std::ranges::count(units(), index, &Unit::index); });
         const bool keepsUp = std::cmp_greater_equal(pet.lv() + MostLevelsBehind, view.Level());
         if (unit != units().end() && !keepsUp) {
             client.Ask<CS_BATTLE_PLAN_DOWN_UNIT_REQ>(0, unit->index());
@@ -104,7 +111,8 @@ void FormUp(Client& client) {
         }
     }
     const auto type = units().size() >= 4 ? BattleType::Normal : BattleType::Simple;
-    if (std::cmp_not_equal(view.Plan().battle_type(), ToInt(type))) client.Ask<CS_BATTLE_PLAN_BATTLE_TYPE_REQ>(0, type);
+    if (std::cmp_not_equal(view.Plan().battle_type(), ToInt(type)))
+        client.Ask<CS_BATTLE_PLAN_BATTLE_TYPE_REQ>(0, type);
 }
 
 }  // namespace Bot

@@ -35,7 +35,8 @@ Player::Player(GameLink& game) : client_(game) {
 
 void Player::PlayToLevel(int level) {
     while (client_.view().Level() < level) {
-        if (sittingsPlayed_ > 365 * std::ssize(HoursBetweenSittings)) throw std::runtime_error("The bot is stuck");
+        if (sittingsPlayed_ > 365 * std::ssize(HoursBetweenSittings))
+            throw std::runtime_error("The bot is stuck");
         if (sittingsPlayed_ > 0) {
             const int hours = HoursBetweenSittings[(sittingsPlayed_ - 1) % HoursBetweenSittings.size()];
             client_.Reopen(hours * 3600 - SecondOfSitting());
@@ -60,8 +61,8 @@ void Player::PlaySitting() {
 }
 
 void Player::DoChores() {
-    for (const auto chore : {Unpack, Cultivate, SellSurplus, StudyGongFa, TendField, MakePills, TrainSkills, Forge, CompleteTasks,
-                             RaisePets, FormUp, ChooseArea}) {
+    for (const auto chore : {Unpack, Cultivate, SellSurplus, StudyGongFa, TendField, MakePills, TrainSkills,
+                             Forge, CompleteTasks, RaisePets, FormUp, ChooseArea}) {
         if (SecondOfSitting() < SittingSeconds) Do(chore);
     }
 }
@@ -110,8 +111,10 @@ void Player::NoteProgress() {
     if (!view.data().pets().empty()) pace_.firsts.emplace("pet", time);
     if (!view.data().skills().empty()) pace_.firsts.emplace("skill", time);
     if (!view.data().equips().empty()) pace_.firsts.emplace("equipment", time);
-    if (!pace_.firsts.contains("herb") && std::ranges::any_of(view.Bag(), isHerb)) pace_.firsts.emplace("herb", time);
-    for (int level = view.Level(); level > 0 && !pace_.levelTimes.contains(level); --level) pace_.levelTimes[level] = time;
+    if (!pace_.firsts.contains("herb") && std::ranges::any_of(view.Bag(), isHerb))
+        pace_.firsts.emplace("herb", time);
+    for (int level = view.Level(); level > 0 && !pace_.levelTimes.contains(level); --level)
+        pace_.levelTimes[level] = time;
 }
 
 void Player::Shed(Without without) {
@@ -122,10 +125,12 @@ void Player::Shed(Without without) {
         }
     } else if (without == Without::GongFa) {
         for (const auto& gongFa : Copy(view.data().gongfas())) {
-            if (gongFa.equip_type()) client_.Ask<CS_SET_GONGFA_REQ>(gongFa.config_id(), GongFaEquipType::UnEquip);
+            if (gongFa.equip_type())
+                client_.Ask<CS_SET_GONGFA_REQ>(gongFa.config_id(), GongFaEquipType::UnEquip);
         }
     } else if (without == Without::Pets) {
-        for (const auto& unit : Copy(view.Plan().battle_units())) client_.Ask<CS_BATTLE_PLAN_DOWN_UNIT_REQ>(0, unit.index());
+        for (const auto& unit : Copy(view.Plan().battle_units()))
+            client_.Ask<CS_BATTLE_PLAN_DOWN_UNIT_REQ>(0, unit.index());
     }
 }
 

@@ -12,7 +12,8 @@ namespace {
 /// The number by which pushes name a record.
 std::int64_t KeyOf(const Protocol::Message& record) {
     const auto& type = *record.GetDescriptor();
-    if (const auto* guid = type.FindFieldByName("guid")) return record.GetReflection()->GetInt64(record, guid);
+    if (const auto* guid = type.FindFieldByName("guid"))
+        return record.GetReflection()->GetInt64(record, guid);
     return record.GetReflection()->GetUInt32(record, type.field(0));  // A plot, a level type or a plan.
 }
 
@@ -34,7 +35,8 @@ void ApplyRecord(SYNC_ALL_DATA& data, const std::string& push, const Protocol::M
     while (at < size && KeyOf(access.GetRepeatedMessage(data, list, at)) != key) ++at;
 
     const bool adds = push.starts_with("SYNC_ADD_");
-    if (adds != (at == size)) throw std::runtime_error(push + " does not fit the earlier pushes: " + Protocol::ToJson(record));
+    if (adds != (at == size))
+        throw std::runtime_error(push + " does not fit the earlier pushes: " + Protocol::ToJson(record));
     if (adds) {
         access.AddMessage(&data, list)->CopyFrom(record);
     } else if (push.starts_with("SYNC_UPDATE_")) {
@@ -89,7 +91,9 @@ PB_LEVEL PlayerView::Track(LevelType type) const {
     return found == data_.levels().end() ? PB_LEVEL() : *found;
 }
 
-int PlayerView::Level(LevelType type) const { return std::max(1, static_cast<int>(Track(type).lv())); }
+int PlayerView::Level(LevelType type) const {
+    return std::max(1, static_cast<int>(Track(type).lv()));
+}
 
 PB_ITEM PlayerView::Stack(int itemId) const {
     const auto found = std::ranges::find(data_.items(), itemId, &PB_ITEM::config_id);
@@ -112,7 +116,8 @@ bool PlayerView::MeetsLimits(const ItemInfoConfig& item) const {
             case UseLimitType::GreaterAlchemyLevel: return Level(LevelType::Alchemy) >= limit.arg1();
             case UseLimitType::GreaterCultivationLevel: return Level() >= limit.arg1();
             case UseLimitType::LimitCultivationLevel: return Level() == limit.arg1();
-            case UseLimitType::RangeCultivationLevel: return Level() >= limit.arg1() && Level() <= limit.arg2();
+            case UseLimitType::RangeCultivationLevel:
+                return Level() >= limit.arg1() && Level() <= limit.arg2();
         }
         return false;
     });
@@ -120,7 +125,9 @@ bool PlayerView::MeetsLimits(const ItemInfoConfig& item) const {
 
 bool PlayerView::Knows(const ItemInfoConfig& book) const {
     const auto holds = [](const auto& records, std::optional<int> id) {
-        return id && std::ranges::any_of(records, [&](const auto& record) { return std::cmp_equal(record.config_id(), *id); });
+        return id && std::ranges::any_of(records, [&](const auto& record) {
+                   return std::cmp_equal(record.config_id(), *id);
+               });
     };
     return holds(data_.skills(), book.TryGetSkillId()) || holds(data_.danfangs(), book.TryGetDanFangId()) ||
            holds(data_.gongfas(), book.TryGetGongFaId());

@@ -12,16 +12,22 @@ constexpr int Visits = 6;
 constexpr std::chrono::seconds BetweenVisits = std::chrono::hours(16);
 constexpr std::chrono::minutes SinceLastVisit{10};
 
-void Give(Client& client, int itemId, int count) { client.Ask<CS_TEST_GET_ITEM_REQ>(itemId, count); }
+void Give(Client& client, int itemId, int count) {
+    client.Ask<CS_TEST_GET_ITEM_REQ>(itemId, count);
+}
 
 /// Tops up the materials and pills of the player's realm, and the spirit stones.
 void Supply(Client& client) {
     const auto& view = client.view();
     const auto items = ConfigManager::GetConfigs<ItemInfoConfig>();
     for (const auto* item : items) {
-        const bool isOfRealm = item->Level == 0 || item->Level == view.Realm() || item->Level + 1 == view.Realm();
-        const bool isPill = item->Type1 == GameConst::ItemType_Consumable && item->Type2 == GameConst::Consumable_DanYao;
-        const int wanted = isPill || item->Type1 == GameConst::ItemType_Other ? 3 : item->Type1 == GameConst::ItemType_Mat ? 30 : 0;
+        const bool isOfRealm =
+            item->Level == 0 || item->Level == view.Realm() || item->Level + 1 == view.Realm();
+        const bool isPill =
+            item->Type1 == GameConst::ItemType_Consumable && item->Type2 == GameConst::Consumable_DanYao;
+        const int wanted = isPill || item->Type1 == GameConst::ItemType_Other ? 3
+                           : item->Type1 == GameConst::ItemType_Mat           ? 30
+                                                                              : 0;
         if (isOfRealm && view.Count(item->Id) < wanted) Give(client, item->Id, wanted - view.Count(item->Id));
     }
     const auto* treasure = BestFirst(items, [](const ItemInfoConfig* item) { return item->Price; }).front();
@@ -32,9 +38,12 @@ void Supply(Client& client) {
 /// One large batch of the most instructive recipe for each level of alchemy.
 void LearnAlchemy(Client& client, int level) {
     const auto& view = client.view();
-    const auto* recipe = BestFirst(ConfigManager::GetConfigs<AlchemyFormulaConfig>(), [](const auto* row) { return row->Exp; }).front();
+    const auto* recipe = BestFirst(ConfigManager::GetConfigs<AlchemyFormulaConfig>(), [](const auto* row) {
+                             return row->Exp;
+                         }).front();
     while (view.Level(LevelType::Alchemy) < level) {
-        const int attempts = ConfigManager::Require<AlchemyInfoConfig>(view.Level(LevelType::Alchemy)).UpExp / recipe->Exp + 1;
+        const int attempts =
+            ConfigManager::Require<AlchemyInfoConfig>(view.Level(LevelType::Alchemy)).UpExp / recipe->Exp + 1;
         for (const auto& mat : recipe->GetMats()) Give(client, mat.itemId, mat.count * attempts);
         client.Ask<CS_MAKE_DANYAO_REQ>(recipe->Id, attempts);
     }
@@ -46,8 +55,11 @@ void PractiseInTurn(Client& client, int visit) {
     std::erase_if(methods, [&](const PB_GONGFA& gongFa) {
         return ConfigManager::Require<GongFaInfoConfig>(gongFa.config_id()).MaxLv() < client.view().Level();
     });
-    const int seconds = std::min<int>(BetweenVisits.count(), ConfigManager::Require<GradeInfoConfig>(client.view().Level()).MaxCultivationTime);
-    client.Ask<CS_RECEIVE_HANG_EXP_REQ>(methods.at(visit % methods.size()).guid(), seconds / GameConst::Cultivation_Round);
+    const int seconds =
+        std::min<int>(BetweenVisits.count(),
+                      ConfigManager::Require<GradeInfoConfig>(client.view().Level()).MaxCultivationTime);
+    client.Ask<CS_RECEIVE_HANG_EXP_REQ>(methods.at(visit % methods.size()).guid(),
+                                        seconds / GameConst::Cultivation_Round);
 }
 
 /// Stops after one win on a floor well below the player's level.
@@ -56,7 +68,8 @@ void ClimbTower(Client& client) {
     std::set<std::int64_t> tried;
     while (AttackTower(client, tried)) {
         const int level = ConfigManager::Require<TowerInfoConfig>(view.role().cur_tower_lv()).MonsterLv;
-        if (level + 15 >= view.Level() && std::ranges::any_of(view.data().towers(), &PB_TOWER::is_complete)) return;
+        if (level + 15 >= view.Level() && std::ranges::any_of(view.data().towers(), &PB_TOWER::is_complete))
+            return;
     }
 }
 
@@ -65,7 +78,9 @@ void LeaveUnopened(Client& client) {
     std::set<int> kinds;
     for (const auto* item : Catalogue()) {
         const auto& view = client.view();
-        if (item->Type1 == GameConst::ItemType_Consumable && !view.Knows(*item) && kinds.insert(item->Type2).second) Give(client, item->Id, 2);
+        if (item->Type1 == GameConst::ItemType_Consumable && !view.Knows(*item) &&
+            kinds.insert(item->Type2).second)
+            Give(client, item->Id, 2);
     }
 }
 
@@ -87,7 +102,9 @@ void WriteSampleSave(const Engine::Environment& environment, Engine::ManualClock
 
         for (int visit = 1; visit <= Visits; ++visit) {
             client.Reopen(BetweenVisits.count());
-            for (const auto chore : {Supply, StudyGongFa, TendField, MakePills, TrainSkills, Forge, RaisePets, FormUp, ChooseArea}) chore(client);
+            for (const auto chore : {Supply, StudyGongFa, TendField, MakePills, TrainSkills, Forge, RaisePets,
+                                     FormUp, ChooseArea})
+                chore(client);
             if (visit < Visits) PractiseInTurn(client, visit);
             if (visit > Visits - 3) VisitFriends(client);
             client.Pass(0);

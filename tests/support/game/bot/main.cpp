@@ -5,8 +5,8 @@
 #include <iostream>
 #include <map>
 
+#include "engine/TempFolder.h"
 #include "support/engine/LogCapture.h"
-#include "support/engine/TempFolder.h"
 #include "support/game/bot/Player.h"
 #include "support/game/bot/SampleSave.h"
 
@@ -27,7 +27,7 @@ constexpr std::chrono::sys_seconds FirstMorning =
 struct Run {
     explicit Run(int seed) : game({.dataFolder = folder.Path(), .seed = seed}, clock) {}
 
-    TempFolder folder;
+    Engine::TempFolder folder;
     Engine::ManualClock clock{FirstMorning};
     GameLink game;
     Player player{game};
@@ -35,16 +35,19 @@ struct Run {
 
 void PrintBattles(std::string_view label, const BattleLog& log) {
     if (log.streakEnds.empty()) return;
-    fmt::print("{:<22} {:>6} battles, median {} rounds, {:.2f}% reach 20; streaks end at {}/{}/{} (10/50/90%), {:.0f}% in 40-160\n",
-               label, log.rounds.size(), Percentile(log.rounds, 50), PercentBetween(log.rounds, 20, 20),
-               Percentile(log.streakEnds, 10), Percentile(log.streakEnds, 50), Percentile(log.streakEnds, 90),
-               PercentBetween(log.streakEnds, 40, 160));
+    fmt::print(
+        "{:<22} {:>6} battles, median {} rounds, {:.2f}% reach 20; streaks end at {}/{}/{} (10/50/90%), "
+        "{:.0f}% in 40-160\n",
+        label, log.rounds.size(), Percentile(log.rounds, 50), PercentBetween(log.rounds, 20, 20),
+        Percentile(log.streakEnds, 10), Percentile(log.streakEnds, 50), Percentile(log.streakEnds, 90),
+        PercentBetween(log.streakEnds, 40, 160));
 }
 
 void PrintPlayer(const PlayerView& view, const Pace& pace) {
-    fmt::print("day {:>3}: level {}, {} stones, floor {}, alchemy {}, forging {}, {} pets fielded\n", pace.DayOf(view.Level()),
-               view.Level(), view.role().ls(), view.role().max_tower_lv(), view.Level(LevelType::Alchemy),
-               view.Level(LevelType::Forging), view.Plan().battle_units_size());
+    fmt::print("day {:>3}: level {}, {} stones, floor {}, alchemy {}, forging {}, {} pets fielded\n",
+               pace.DayOf(view.Level()), view.Level(), view.role().ls(), view.role().max_tower_lv(),
+               view.Level(LevelType::Alchemy), view.Level(LevelType::Forging),
+               view.Plan().battle_units_size());
 }
 
 void PrintPace(int seed, int level) {
@@ -60,9 +63,11 @@ void PrintPace(int seed, int level) {
     for (const auto& [realm, log] : pace.battlesByRealm) PrintBattles(fmt::format("realm {}", realm), log);
     PrintBattles("all", pace.AllBattles());
 
-    for (const auto& [type, typeName] : {std::pair(BattleType::Normal, "normal"), std::pair(BattleType::Simple, "simple")}) {
-        for (const auto& [without, name] : {std::pair(Without::Nothing, "whole outfit"), std::pair(Without::Equipment, "no equipment"),
-                                            std::pair(Without::GongFa, "no gong fa"), std::pair(Without::Pets, "no pets")}) {
+    for (const auto& [type, typeName] :
+         {std::pair(BattleType::Normal, "normal"), std::pair(BattleType::Simple, "simple")}) {
+        for (const auto& [without, name] :
+             {std::pair(Without::Nothing, "whole outfit"), std::pair(Without::Equipment, "no equipment"),
+              std::pair(Without::GongFa, "no gong fa"), std::pair(Without::Pets, "no pets")}) {
             PrintBattles(fmt::format("{}, {}", typeName, name), player.TryStreaks(Streaks, type, without));
         }
     }
@@ -81,12 +86,14 @@ void PrintOpenings(int count) {
     }
     fmt::print("first battle won: {} of {}\n", firstWins, count);
     for (const auto& [what, times] : seconds) {
-        fmt::print("first {}: {} of {}, median {} s, at most {} s\n", what, times.size(), count, Percentile(times, 50), std::ranges::max(times));
+        fmt::print("first {}: {} of {}, median {} s, at most {} s\n", what, times.size(), count,
+                   Percentile(times, 50), std::ranges::max(times));
     }
 }
 
 void WriteSave(const std::string& folder, int level) {
-    if (std::filesystem::exists(folder) && !std::filesystem::is_empty(folder)) throw std::runtime_error(folder + " is not empty");
+    if (std::filesystem::exists(folder) && !std::filesystem::is_empty(folder))
+        throw std::runtime_error(folder + " is not empty");
     Engine::ManualClock clock(std::chrono::system_clock::now());
     WriteSampleSave({.dataFolder = folder, .seed = 1}, clock, level);
 }
@@ -95,7 +102,9 @@ void WriteSave(const std::string& folder, int level) {
 
 int main(int argc, char** argv) try {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const auto number = [&](std::size_t index, int otherwise) { return index < args.size() ? std::stoi(args[index]) : otherwise; };
+    const auto number = [&](std::size_t index, int otherwise) {
+        return index < args.size() ? std::stoi(args[index]) : otherwise;
+    };
     const std::string command = args.empty() ? "" : args[0];
 
     LogCapture log;
