@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/framework/BasePage.h"
+
+/// The player's cultivation methods.
+class GongFaPage : public NormalPage {};
