@@ -13,6 +13,14 @@ function(xianyun_sources result folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     set(${result} ${sources} PARENT_SCOPE)
+
+    # A unity build compiles each folder as one unit, which is several times quicker from scratch.
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH place)
+        cmake_path(RELATIVE_PATH place)
+        string(MAKE_C_IDENTIFIER ${place} unit)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${unit})
+    endforeach()
 endfunction()
 
 # Makes `link` in the build tree lead to a folder of the source tree, wherever the two are moved together.
@@ -45,7 +53,7 @@ function(xianyun_library name folder)
     endif()
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
     # A static library needs only the headers of the ones below it, so all of them compile side by side.
-    set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
+    set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON UNITY_BUILD_MODE GROUP)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
     target_precompile_headers(${name} REUSE_FROM ${ARG_HEADERS})
 endfunction()
