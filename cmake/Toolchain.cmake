@@ -16,8 +16,9 @@ add_compile_options(-fPIC -fno-semantic-interposition)
 add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # g++ 12 sees overlaps in plain string concatenation.
-    add_compile_options(-Wno-restrict)
+    # g++ 12 sees overlaps in plain string concatenation, and takes the sources of a unity build for
+    # headers when it meets their file-local types.
+    add_compile_options(-Wno-restrict -Wno-subobject-linkage)
 else()
     # Shadowing as g++ understands it, and precompiled headers that ccache can hand out again.
     add_compile_options(-Wshadow-all -Wno-shadow-field "SHELL:-Xclang -fno-pch-timestamp")
