@@ -26,11 +26,13 @@ Item {
     }
     Item {
         objectName: "SkillName"
+        opacity: victory.visible || defeat.visible ? 0 : 1
         x: 540
         y: 478
     }
     Item {
         objectName: "round"
+        opacity: sides.opacity
         x: 1080 - Theme.margin
         y: 478
 
@@ -50,12 +52,16 @@ Item {
 
             objectName: "end"
             x: 40
-            y: 60
+            y: 403
 
             Verdict {
+                id: victory
+
                 isWin: true
             }
             Verdict {
+                id: defeat
+
                 isWin: false
             }
         }

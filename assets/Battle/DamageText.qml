@@ -31,10 +31,10 @@ Item {
         NumberAnimation {
             duration: 750
             easing.type: Easing.OutQuad
-            from: 20
+            from: -50
             property: "y"
             target: riser
-            to: -130
+            to: -170
         }
         NumberAnimation {
             duration: 750

@@ -214,7 +214,7 @@ Item {
             padding: 27
 
             template: Item {
-                height: line.height + 18
+                height: line.height + 14
 
                 Paragraph {
                     id: line
@@ -224,7 +224,7 @@ Item {
                     lineHeight: 1
                     objectName: "txtContent"
                     width: parent.width
-                    y: 9
+                    y: 7
                 }
             }
         }
