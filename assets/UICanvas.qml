@@ -11,7 +11,8 @@ Item {
         anchors.fill: parent
     }
     property Component tip: Item {
-        height: 560
+        // The tip in its middle takes the place of a full page's title.
+        height: 492
         width: canvas.width
         // Over any popup that opens while the tip shows.
         z: 1

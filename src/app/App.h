@@ -2,6 +2,7 @@
 
 #include "client/ClientServices.h"
 #include "core/CoreServices.h"
+#include "engine/Application.h"
 #include "ui/framework/UIManager.h"
 
 /// The whole game on a running engine. It starts at its first page, and writes what is unsaved as it ends.
@@ -14,6 +15,7 @@ public:
     static void OpenLoginPage();
 
 private:
+    Engine::Application application_;
     CoreServices core_;
     UIManager pages_;
     ClientServices client_;

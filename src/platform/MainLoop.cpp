@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/view/Screen.h"
 #include "platform/Window.h"
@@ -64,6 +65,7 @@ private:
         const Seconds due = std::min<Seconds>(now - std::exchange(lastFrame_, now), LongestGap);
         const int frames = isResting_ ? std::max(1, qRound(due / FrameTime())) : 1;
         for (int i = 0; i < frames; ++i) Engine::Log::Guard([&] { stage_.RunFrame(due.count() / frames); });
+        if (Engine::Application::IsQuitting()) QCoreApplication::exit();
 
         isResting_ = now - lastRoused_ > RestAfter;
         if (timer_.intervalAsDuration() != Interval()) timer_.start(Interval());

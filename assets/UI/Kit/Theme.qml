@@ -15,6 +15,8 @@ QtObject {
     readonly property color rule: "#2a3842"
     readonly property color cinnabar: "#a63a2b"
     readonly property color jade: "#4f9d7e"
+    readonly property color water: "#3f6f9e"
+    readonly property color earth: "#8a6240"
     readonly property color shade: "#a604070a"
     readonly property color plate: "#d90b1117"
 

@@ -3,4 +3,6 @@
 #include "ui/framework/BasePage.h"
 
 /// The menu of the crafts and companions.
-class LifePage : public NormalPage {};
+class LifePage : public NormalPage {
+    void OnOpen() override;
+};

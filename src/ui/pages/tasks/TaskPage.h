@@ -3,4 +3,8 @@
 #include "ui/framework/BasePage.h"
 
 /// The tasks that the role has accepted.
-class TaskPage : public NormalPage {};
+class TaskPage : public NormalPage {
+    void OnOpen() override;
+    void OnReFocus() override { RefreshList(); }
+    void RefreshList();
+};

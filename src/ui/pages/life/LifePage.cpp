@@ -1,0 +1,14 @@
+#include "ui/pages/life/LifePage.h"
+
+#include "ui/pages/alchemy/AlchemyPage.h"
+#include "ui/pages/forging/ForgingPage.h"
+#include "ui/pages/herbs/PlantPage.h"
+#include "ui/pages/role/CultivationPage.h"
+
+void LifePage::OnOpen() {
+    BindClose();
+    SetButtonAction("content/list/btnAlchemy", [] { OpenPage<AlchemyPage>(); });
+    SetButtonAction("content/list/btnPlant", [] { OpenPage<PlantPage>(); });
+    SetButtonAction("content/list/btnForging", [] { OpenPage<ForgingPage>(); });
+    SetButtonAction("content/list/btnCultivation", [] { OpenPage<CultivationPage>(); });
+}

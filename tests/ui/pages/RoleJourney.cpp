@@ -1,0 +1,244 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "client/Mirrors.h"
+#include "core/StringExtend.h"
+#include "core/TimeTool.h"
+#include "support/game/bot/SampleSave.h"
+#include "support/screen/ScreenFixture.h"
+
+using testing::ElementsAre, testing::StartsWith;
+
+namespace {
+
+class RoleSheet : public ScreenFixture {
+protected:
+    enum Tab { Attributes, Equipment, GongFa, Skills, Elements };
+
+    static constexpr const char* FirstChoice = "CommonListPage/content/list/items/0";
+
+    static std::string Sheet(std::string_view path) {
+        return fmt::format("RolePage/content/context/{}", path);
+    }
+    static const GradeInfoConfig& Grade(int lv) { return ConfigManager::Require<GradeInfoConfig>(lv); }
+
+    void OpenSheet() { Tap("MainPage2/bottom/btnRole"); }
+    void Show(Tab tab) { Tap(fmt::format("RolePage/content/tabs/{}", int{tab})); }
+};
+
+class RoleJourney : public RoleSheet {
+protected:
+    static constexpr const char* Rounds = "CommonNumPage/content/shop1/bottom/input";
+    static constexpr const char* ConfirmRounds = "CommonNumPage/content/shop1/bottom/btnConfirm";
+
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        CreateRole();
+    }
+
+    static std::shared_ptr<GameLogic::DB_GongFa> FirstGongFa() {
+        if (GongFaManager::GetAllItem().empty()) {
+            gameData().Add(
+                GameLogic::DB_GongFa(ConfigManager::GetConfigs<GongFaInfoConfig>()[0]->Id, role().guid));
+        }
+        return gameData().Find<GameLogic::DB_GongFa>(GongFaManager::GetAllItem()[0]->guid());
+    }
+    static void Bank(std::uint32_t seconds) {
+        role().cultivation_time = seconds;
+        gameData().UpdateData(role());
+    }
+    void BreakThrough() {
+        Tap("UpPage/content/btnUp");
+        Wait(1.1);
+    }
+};
+
+TEST_F(RoleJourney, IdleTimeBecomesTheCultivationThatThePreviewPromised) {
+    const auto gongFa = FirstGongFa();
+    Bank(299);
+    OpenSheet();
+    Shot("role-new");
+    Tap(Sheet("attr/exp/extendExp/btnReceive"));
+    EXPECT_EQ(Tip(), "当前修炼时间不足300秒");
+    EXPECT_EQ(Pages().back(), "RolePage");
+
+    Bank(40'000);
+    Tap(Sheet("attr/exp/extendExp/btnReceive"));
+    Shot("role-collect-list");
+    Tap(FirstChoice);
+    Tap(std::string(Rounds) + "/btnAll");
+    EXPECT_EQ(Text(Rounds), "99");
+    Shot("role-collect");
+
+    Type(Rounds, "1");
+    const auto promise = Text("CommonNumPage/content/shop1/listContent/2/lblName");
+    const int before = LevelManager::GetExp(LevelType::Cultivation);
+    Tap(ConfirmRounds);
+    const int exp = LevelManager::GetExp(LevelType::Cultivation);
+    EXPECT_GT(exp, before);
+    EXPECT_THAT(promise, StartsWith(fmt::format("修为上限:{}/", exp - before)));
+    EXPECT_EQ(Tip(), fmt::format("获取修为:{}", exp - before));
+    EXPECT_THAT(Pages(), ElementsAre("MainPage2", "RolePage"));
+    EXPECT_EQ(Text(Sheet("attr/exp/curExp/lblName/txtValue")), fmt::format("{}/{}", exp, Grade(1).UpExp));
+
+    Restart();
+    LogIn();
+    EXPECT_EQ(LevelManager::GetExp(LevelType::Cultivation), exp);
+}
+
+TEST_F(RoleJourney, AClockSetBackShowsNoIdleTimeAndTheRefusalIsReported) {
+    FirstGongFa();
+    Bank(0);
+    Jump(600);
+    OpenSheet();
+    EXPECT_THAT(Text(Sheet("attr/exp/hangExp/lblName/txtValue")), StartsWith("10分"));
+    Tap(Sheet("attr/exp/extendExp/btnReceive"));
+    Tap(FirstChoice);
+    Jump(-TimeTool::Hour);
+    Tap(ConfirmRounds);
+    EXPECT_EQ(Tip(), "获取修为失败:-4");
+    EXPECT_EQ(Text(Sheet("attr/exp/hangExp/lblName/txtValue")),
+              "0秒/" + TimeTool::GetTimeText(Grade(1).MaxCultivationTime));
+
+    Tap("RolePage/content/title/btnClose");
+    Tap("MainPage2/bottom/btnLife");
+    Tap("LifePage/content/list/btnCultivation");
+    EXPECT_EQ(Text("CultivationPage/content/curTime"), "当前修炼时间:0秒");
+}
+
+TEST_F(RoleJourney, TheCultivationPageCollectsToo) {
+    const auto gongFa = FirstGongFa();
+    const auto before = gongFa->exp;
+    const auto longest = "当前修炼时间:" + TimeTool::GetTimeText(8 * TimeTool::Hour);
+    Jump(10 * TimeTool::Hour);
+    Tap("MainPage2/bottom/btnLife");
+    Tap("LifePage/content/list/btnCultivation");
+    EXPECT_EQ(Text("CultivationPage/content/curTime"), longest);
+    Shot("cultivation");
+
+    Tap("CultivationPage/content/btnReceive");
+    Tap(FirstChoice);
+    Tap(std::string(Rounds) + "/btnAll");
+    Tap(ConfirmRounds);
+    EXPECT_THAT(Tip(), StartsWith("获取修为:"));
+    EXPECT_GT(gongFa->exp, before);
+    EXPECT_NE(Text("CultivationPage/content/curTime"), longest);
+}
+
+TEST_F(RoleJourney, EmptySlotsSayWhenThereIsNothingToPutInThem) {
+    for (const auto& equip : gameData().FindAll<GameLogic::DB_Equip>()) gameData().Remove(*equip);
+    for (const auto& gongFa : gameData().FindAll<GameLogic::DB_GongFa>()) gameData().Remove(*gongFa);
+    for (const auto& skill : gameData().FindAll<GameLogic::DB_Skill>()) gameData().Remove(*skill);
+    OpenSheet();
+    for (const auto& [tab, list, tip] : {std::tuple{Equipment, "equip/equipList", "当前没有任何装备"},
+                                         std::tuple{GongFa, "gf/mainList", "当前没有多余的功法了"},
+                                         std::tuple{Skills, "skill/list", "当前没有多余的技能了"}}) {
+        Show(tab);
+        Shot(fmt::format("role-new-{}", int{tab}));
+        Tap(Sheet(list) + "/0");
+        EXPECT_EQ(Tip(), tip);
+        EXPECT_EQ(Pages().back(), "RolePage");
+    }
+    EXPECT_EQ(RowCount(Sheet("skill/list")), 5);
+}
+
+TEST_F(RoleJourney, ABreakthroughIntoANewRealmListsWhatItChanged) {
+    constexpr int lv = ConfigManager::LevelsPerState;
+    SetLevel(LevelType::Cultivation, lv, Grade(lv).UpExp - 1);
+    OpenSheet();
+    Tap(Sheet("attr/exp/curExp/btnUp"));
+    Tap("UpPage/content/btnUp");
+    EXPECT_EQ(Tip(), "修为不足");
+
+    const auto health = RoleManager::GetMergeBattleAttr()[BattleAttrType::Health].ToString();
+    for (int attempts = 0; attempts < 50 && Pages().back() == "UpPage"; ++attempts) {
+        SetLevel(LevelType::Cultivation, lv, Grade(lv).UpExp);
+        BreakThrough();
+        EXPECT_EQ(Tip(), LevelManager::GetRoleLevel() == lv ? "突破失败" : "突破成功");
+        EXPECT_THAT(Text("UpPage/content/list/txtCurExp/txtValue"), StartsWith("0/"));
+    }
+    EXPECT_EQ(Text("UpSucPage/content/txtState"), ConfigManager::GetLevelName(lv + 1));
+    Shot("breakthrough-done");
+
+    const auto& before = ConfigManager::Require<StateInfoConfig>(1);
+    const auto& after = ConfigManager::Require<StateInfoConfig>(2);
+    const int slotRows = (before.EquipCount != after.EquipCount) + (before.GongfaCount != after.GongfaCount);
+    const auto healthRow = fmt::format("UpSucPage/content/listContent/{}/lblName", slotRows);
+    EXPECT_EQ(Text(healthRow + "/text1"), health);
+    const auto newHealth = Text(healthRow + "/text2");
+    EXPECT_NE(newHealth, health);
+
+    Tap("UpSucPage/content/btnClose");
+    Tap("UpPage/content/btnClose");
+    EXPECT_EQ(Text(Sheet("attr/baseAttr/ItemList/0/attr1/txtValue")), newHealth);
+    Restart();
+    LogIn();
+    EXPECT_EQ(LevelManager::GetRoleLevel(), lv + 1);
+}
+
+TEST_F(RoleJourney, APillAddsToTheChanceUntilItIsPutBackOrUsedUp) {
+    constexpr int lv = 2 * ConfigManager::LevelsPerState;
+    const auto items = ConfigManager::GetConfigs<ItemInfoConfig>();
+    const auto pill =
+        std::ranges::find_if(items, [](auto* item) { return item->IsCultivationUpProItem(lv).has_value(); });
+    ASSERT_NE(pill, items.end());
+    const auto chance = [this] { return Text("UpPage/content/list/txtProba/txtValue"); };
+    const auto choosePill = [this] {
+        Tap("UpPage/content/btnItem");
+        Tap(FirstChoice);
+    };
+    Give((*pill)->Id, 1);
+    SetLevel(LevelType::Cultivation, lv, Grade(lv).UpExp);
+    OpenSheet();
+    Tap(Sheet("attr/exp/curExp/btnUp"));
+    Shot("breakthrough");
+
+    choosePill();
+    EXPECT_EQ(Text("UpPage/content/btnItem/txtName"), (*pill)->Name);
+    EXPECT_EQ(chance(),
+              StringExtend::ToPercentage(Grade(lv).UpProbability + *(*pill)->IsCultivationUpProItem(lv)));
+    Shot("breakthrough-pill");
+    Tap("UpPage/content/btnItem");
+    EXPECT_EQ(chance(), StringExtend::ToPercentage(Grade(lv).UpProbability));
+
+    choosePill();
+    BreakThrough();
+    EXPECT_EQ(BagManager::GetItemCountByConfigId((*pill)->Id), 0);
+    EXPECT_TRUE(IsShown("UpPage/content/btnItem/txtAdd"));
+    EXPECT_EQ(chance(), StringExtend::ToPercentage(Grade(LevelManager::GetRoleLevel()).UpProbability));
+}
+
+TEST_F(RoleJourney, TheHighestLevelAllowsNoAttempt) {
+    const auto& top = *ConfigManager::GetConfigs<GradeInfoConfig>().back();
+    SetLevel(LevelType::Cultivation, top.Id, std::numeric_limits<std::int32_t>::max());
+    Bank(std::numeric_limits<std::int32_t>::max());
+    OpenSheet();
+    Shot("role-top");
+    Tap(Sheet("attr/exp/curExp/btnUp"));
+    Tap("UpPage/content/btnUp");
+    EXPECT_EQ(Tip(), "已经到达当前的最大等级:" + top.Name);
+    EXPECT_EQ(Pages().back(), "UpPage");
+}
+
+class VeteranRoleJourney : public RoleSheet {
+protected:
+    VeteranRoleJourney() { Bot::WriteSampleSave(environment, clock, Bot::LateGame); }
+
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        LogIn();
+        OpenSheet();
+    }
+};
+
+TEST_F(VeteranRoleJourney, ARefusedSkillIsReported) {
+    Show(Skills);
+    Tap(Sheet("skill/list/0/info/btnDown"));
+    Tap(Sheet("skill/list/0"));
+    gameData().Remove(*gameData().Find<GameLogic::DB_Skill>(SkillManager::GetAllUnEquipSkills(0)[0]->guid()));
+    Tap(FirstChoice);
+    EXPECT_THAT(Tip(), StartsWith("穿戴技能时产生错误:-"));
+    EXPECT_TRUE(IsShown(Sheet("skill/list/0/empty")));
+}
+
+}  // namespace
