@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QStyleHints>
+#include <QThreadPool>
 #include <clocale>
 #include <cstdio>
 
@@ -62,6 +63,8 @@ Toolkit::Toolkit() {
     // The wheel's step is meant for pixels, and a canvas unit is less than half of one.
     auto& hints = *QGuiApplication::styleHints();
     hints.setWheelScrollLines(hints.wheelScrollLines() * WheelFactor);
+    // Qt spreads even small fills over every core, and waking them all costs more than the filling.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     qml_register_types_Xianyun();
 }
 
