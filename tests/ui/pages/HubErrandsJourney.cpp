@@ -96,9 +96,10 @@ TEST_F(HubErrandsJourney, TheBattlesMoveToAnyOtherArea) {
     EXPECT_EQ(Text(lastRow + "/txtState"), "战斗中");
     EXPECT_EQ(Text(firstRow + "/txtState"), "");
 
+    const int chosen = last.Id;
     Restart();
     LogIn();
-    EXPECT_EQ(role().battle_map_id, last.Id);
+    EXPECT_EQ(role().battle_map_id, chosen);
 }
 
 TEST_F(HubErrandsJourney, AFinishedTaskIsHandedInOnce) {
