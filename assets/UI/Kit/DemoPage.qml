@@ -10,7 +10,7 @@ Item {
     property alias title: heading.text
     property alias about: about.text
     // One text for each key, such as "A  发送".
-    property list<string> keys
+    property var keys: []
     property int topMargin: Theme.margin
     // -1 gives the log all of the room, and 0 hides it.
     property int logHeight: -1
