@@ -1,4 +1,5 @@
 import QtQuick
+import Xianyun
 import "../UI/Kit"
 
 // The outcome of a blow, which rises from its target: "normal" or "crit", each with its "type", or "miss".
@@ -8,19 +9,27 @@ Item {
     Item {
         id: riser
 
+        Picture {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 12
+            fillMode: Picture.Stretch
+            height: 120
+            source: Qt.resolvedUrl("../UI/Art/Blot.svg")
+            width: 230
+        }
         Figure {
             color: "white"
-            font.pixelSize: 60
+            font.pixelSize: 52
             objectName: "normal"
         }
         Figure {
             color: "#ffd24a"
-            font.pixelSize: 84
+            font.pixelSize: 68
             objectName: "crit"
         }
         Figure {
             color: "#9fd8e8"
-            font.pixelSize: 52
+            font.pixelSize: 46
             objectName: "miss"
             text: "闪避"
         }
@@ -31,10 +40,10 @@ Item {
         NumberAnimation {
             duration: 750
             easing.type: Easing.OutQuad
-            from: -50
+            from: 10
             property: "y"
             target: riser
-            to: -170
+            to: -60
         }
         NumberAnimation {
             duration: 750
@@ -50,8 +59,11 @@ Item {
         id: figure
 
         anchors.centerIn: parent
-        style: Text.Outline
-        styleColor: Theme.night
+        fontSizeMode: Text.HorizontalFit
+        horizontalAlignment: Text.AlignHCenter
+        minimumPixelSize: 28
+        // A slot's, so that the numbers of a sweep keep apart.
+        width: 200
 
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -60,8 +72,6 @@ Item {
             color: figure.color
             font.pixelSize: 28
             objectName: "type"
-            style: Text.Outline
-            styleColor: Theme.night
         }
     }
 }

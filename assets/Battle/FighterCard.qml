@@ -14,7 +14,7 @@ UnitCard {
     frame.rimColor: facesDown ? "#b9705a" : Theme.gold
     health.fillColor: facesDown ? Theme.cinnabar : "#3d8568"
     opacity: health.fraction > 0 ? 1 : 0.3
-    width: 212
+    width: 204
 
     Behavior on opacity {
         enabled: card.health.fraction <= 0
@@ -27,10 +27,12 @@ UnitCard {
 
     // The health just lost, which drains away behind the bar's fill.
     Box {
+        id: loss
+
         color: Theme.paleGold
         height: card.health.height
         radius: card.health.radius
-        width: Math.max(0, trail.width - x + card.health.x)
+        width: Math.max(0, trail.width - card.health.width * card.health.fraction)
         x: card.health.x + card.health.width * card.health.fraction
         y: card.health.y
         opacity: 0.55
@@ -55,7 +57,8 @@ UnitCard {
         color: "#b0d8402a"
         opacity: 0
         radius: card.frame.radius
-        visible: opacity > 0
+        // A miss only makes the card flinch.
+        visible: opacity > 0 && (loss.width > 0 || !card.hasHealth)
 
         Glyph {
             anchors.centerIn: parent

@@ -22,6 +22,7 @@ Formation {
 
             facesDown: side.facesDown
             visible: false
+            x: 4
             y: (side.rowHeight - height) / 2
 
             Label {

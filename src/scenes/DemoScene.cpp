@@ -9,6 +9,9 @@
 #include "core/screen/FPSDisplay.h"
 #include "scenes/Backdrop.h"
 #include "scenes/aids/AidScenes.h"
+#include "scenes/battle/BattleAnimTest.h"
+#include "scenes/battle/BattleTest.h"
+#include "scenes/battle/BattleUI2.h"
 #include "scenes/net/NetScenes.h"
 
 namespace {
@@ -18,6 +21,10 @@ constexpr DemoScene Catalogue[] = {
     {"ClientApp", "a bare client of port 6666; E asks for an echo", OpenClientApp},
     {"TestClient", "the game's online client, on port 6666; 1 logs in", OpenTestClient},
     {"MultiTest", "ten links to port 46666; A times a chat line", OpenMultiTest},
+
+    {"BattleTest", "A replays a stored battle in the hub's view", OpenPlain<BattleTest>},
+    {"BattleAnimTest", "1, 2 and 3 play the three ways to strike", OpenPlain<BattleAnimTest>},
+    {"BattleUI2", "A replays a stored battle in the second renderer", RoundBattle::Client::OpenBattleUI2},
 
     {"RewardAdMono", "an advert straight from the service; L loads and shows it", OpenRewardAdMono},
     {"RewardAdTest", "a button that plays an advert as the mall does", OpenPlain<RewardAdTest>},

@@ -18,14 +18,7 @@ namespace {
 
 constexpr std::uint32_t SkillEvent = 1;
 
-// Seconds at speed 1.
-constexpr float RunTime = 0.5f;
-constexpr float HalfSwingTime = 0.5f;
-constexpr float LeapTime = 0.2f;
-constexpr float SweepTime = 0.8f;
-
 // Seconds at any speed.
-constexpr float DashTime = 0.25f;
 constexpr float MissileTime = 0.5f;
 constexpr float PauseAfterEvent = 0.5f;
 constexpr float SkillNameTime = 1.5f;
@@ -141,9 +134,9 @@ Routine Choreography::MultiNormalAtk(Blows blows) {
     attacker.body().SetSpeed(swingSpeed);
     for (const auto& blow : blows) {
         attacker.body().Play("NormalAtk");
-        co_await WaitForSeconds(HalfSwingTime / swingSpeed);
+        co_await WaitForSeconds(SwingTime / 2 / swingSpeed);
         Strike(blow);
-        co_await WaitForSeconds(HalfSwingTime / swingSpeed);
+        co_await WaitForSeconds(SwingTime / 2 / swingSpeed);
     }
     attacker.body().SetSpeed(1);
     co_await Tween::Move(attacker.card(), home, DashTime);

@@ -18,6 +18,14 @@ public:
     /// How far short of its target an attacker stops.
     static constexpr float Reach = 150;
 
+    // Seconds at speed 1.
+    static constexpr float RunTime = 0.5f;
+    static constexpr float SwingTime = 1;
+    static constexpr float LeapTime = 0.2f;
+    static constexpr float SweepTime = 0.8f;
+    /// Each way of a multi-hit, at any speed.
+    static constexpr float DashTime = 0.25f;
+
     struct Tempo {
         /// Divides the times of an attack run and of a sweep. The swings of a multi-hit are twice as fast.
         float speed = 1;

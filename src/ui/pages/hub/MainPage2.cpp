@@ -11,6 +11,8 @@
 #include "ui/battle/BattleUI.h"
 #include "ui/pages/areas/MapPage2.h"
 #include "ui/pages/bag/BagPage.h"
+#include "ui/pages/equipment/EquipPage.h"
+#include "ui/pages/gongfa/GongFaPage.h"
 #include "ui/pages/imprints/SharePage.h"
 #include "ui/pages/life/LifePage.h"
 #include "ui/pages/mall/MallPage.h"
@@ -19,6 +21,7 @@
 #include "ui/pages/sects/SwayPage.h"
 #include "ui/pages/settings/SetPage.h"
 #include "ui/pages/shop/ShopPage.h"
+#include "ui/pages/skills/SkillPage.h"
 #include "ui/pages/tasks/TaskPage.h"
 #include "ui/pages/tower/TowerPage.h"
 #include "ui/widgets/ChatList.h"
@@ -46,9 +49,9 @@ void OpenBattleMenu() {
 
                                    {"灵兽", {}},
 
-                                   {"技能", {}},
+                                   {"技能", [] { Navigation::OpenPage<SkillPage>(); }},
 
-                                   {"功法", {}},
+                                   {"功法", [] { Navigation::OpenPage<GongFaPage>(); }},
 
                                    {"刻印", [] { Navigation::OpenPage<SharePage>(); }},
                                });
@@ -90,9 +93,9 @@ void MainPage2::InitBottom() {
 
     SetButtonAction("bottom/btnLife", [] { OpenPage<LifePage>(); });
 
-    SetButtonAction("bottom/btnEquip", [] {});
-    SetButtonAction("bottom/btnGongFa", [] {});
-    SetButtonAction("bottom/btnSkill", [] {});
+    SetButtonAction("bottom/btnEquip", [] { OpenPage<EquipPage>(); });
+    SetButtonAction("bottom/btnGongFa", [] { OpenPage<GongFaPage>(); });
+    SetButtonAction("bottom/btnSkill", [] { OpenPage<SkillPage>(); });
 
     SetButtonAction("bottom/btnTask", [] { OpenPage<TaskPage>(); });
     SetButtonAction("bottom/btnBattle", OpenBattleMenu);

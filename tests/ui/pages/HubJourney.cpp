@@ -1,0 +1,138 @@
+#include "client/GameCache.h"
+#include "client/Mirrors.h"
+#include "support/game/bot/SampleSave.h"
+#include "support/screen/ScreenFixture.h"
+#include "support/screen/ScriptedBattle.h"
+#include "ui/framework/UIManager.h"
+
+using testing::ElementsAre, testing::StartsWith;
+
+namespace {
+
+class HubJourney : public ScreenFixture {
+protected:
+    static constexpr const char* View = "MainPage2/battle/content/BattleUI";
+
+    /// Waits for the verdict of the battle on show, and tells whether it was won.
+    bool AwaitVerdict() {
+        const auto end = std::string(View) + "/other/end/";
+        for (int frame = 0; frame < 60 * 600; ++frame) {
+            if (IsShown(end + "win") || IsShown(end + "lose")) return IsShown(end + "win");
+            RunFrame();
+        }
+        throw std::runtime_error("The battle does not end");
+    }
+
+    void AwaitWin() {
+        for (int tries = 0; tries < 20 && !AwaitVerdict(); ++tries) Wait(1.1);
+    }
+
+    std::string LogLine(int index) const {
+        return Text(fmt::format("MainPage2/chat2/list/{}/txtContent", index));
+    }
+    std::string Stones() const { return Text("MainPage2/top/safeArea/money/ls/txtCount"); }
+};
+
+TEST_F(HubJourney, ANewPlayerWinsBattlesAndKeepsTheRewards) {
+    Tap("LoginPage/content/btnLogin");
+    Type("CreatePage/content/inputName", "Lin");
+    Tap("CreatePage/content/btnConfirm");
+    EXPECT_EQ(Tip(), "角色姓名必须全部是汉字!");
+    Type("CreatePage/content/inputName", "林远航");
+    Tap("CreatePage/content/btnConfirm");
+    ASSERT_THAT(Pages(), ElementsAre("MainPage2"));
+    EXPECT_EQ(Text("MainPage2/top/safeArea/avatar/name/txtName"), "林远航");
+    EXPECT_EQ(Text("MainPage2/top/safeArea/avatar/level/txtName"), ConfigManager::GetLevelName(1));
+    EXPECT_EQ(Text("MainPage2/battle/txtMapName"),
+              "[" + ConfigManager::Require<BattleMapConfig>(role().battle_map_id).NodeName + "]");
+    EXPECT_EQ(RowCount("MainPage2/chat2/list"), 0);
+
+    AwaitWin();
+    EXPECT_THAT(LogLine(0), StartsWith("[系统]:获得:"));
+    EXPECT_EQ("[系统]:获得:" + Text("tips/0/text"), LogLine(0));
+    Wait(0.4);
+    Shot("hub-win");
+
+    const auto afterFirst = role().ls;
+    for (int battle = 0; battle < 4; ++battle) {
+        Wait(1.1);
+        AwaitWin();
+    }
+    const auto stones = role().ls;
+    const auto items = BagManager::GetAllItem().size();
+    EXPECT_GT(stones, afterFirst);
+    EXPECT_EQ(Stones(), GetMoneyText(stones));
+
+    Restart();
+    LogIn();
+    // The first battle after the login has been paid already.
+    EXPECT_GE(role().ls, stones);
+    EXPECT_GE(BagManager::GetAllItem().size(), items);
+    EXPECT_EQ(Stones(), GetMoneyText(role().ls));
+}
+
+TEST_F(HubJourney, TheDropBonusFollowsTheStrengthAndTheBattleType) {
+    CreateRole();
+    const auto plan =
+        gameData().Find<GameLogic::DB_Battle_Plan>([](const auto& each) { return each.index == 0; });
+    const std::array<std::uint32_t, 3> cases[] = {
+        {0, 0, 50}, {55, 0, 104}, {5, 1, 104}, {200, 1, 300}, {30, 7, 30}};
+    for (const auto& [grade, battleType, rate] : cases) {
+        plan->battle_type = battleType;
+        gameData().UpdateData(*plan);
+        role().battle_map_grade = grade;
+        gameData().UpdateData(role());
+        EXPECT_EQ(Text("MainPage2/battle/txtBattleInfo"),
+                  fmt::format("战斗强度:{}/200\n额外掉落率:{}%", grade, rate));
+    }
+}
+
+TEST_F(HubJourney, BattlesGoOnUnderAPageButNotUnderAReplay) {
+    CreateRole();
+    Tap("MainPage2/bottom/btnBattle");
+    const auto first = Find(View);
+    AwaitVerdict();
+    Wait(0.9);
+    EXPECT_TRUE(first);
+    Wait(0.2);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(RowCount("MainPage2/battle/content"), 1);
+
+    // The rest between two battles is cut short, and the hub comes back from the pool.
+    AwaitVerdict();
+    const auto lines = GameCache::GetMessageCount();
+    OpenBattlePage(ScriptedBattle().record);
+    log.TakeInfos();
+    Wait(5);
+    EXPECT_THAT(log.TakeInfos(), testing::Not(testing::Contains(StartsWith("Battle_"))));
+    Tap("BattleResultPage/mask");
+    EXPECT_EQ(std::ranges::count(log.TakeInfos(), "Battle_1"), 1);
+    EXPECT_EQ(RowCount("MainPage2/battle/content"), 1);
+    EXPECT_EQ(RowCount("MainPage2/chat2/list"), lines);
+}
+
+TEST_F(HubJourney, TheLogKeepsTheLatestLines) {
+    CreateRole();
+    for (int line = 1; line <= 60; ++line) GameCache::AddSystemMessage(std::to_string(line));
+    EXPECT_EQ(RowCount("MainPage2/chat2/list"), 49);
+    EXPECT_EQ(LogLine(0), "[系统]:12");
+    EXPECT_EQ(LogLine(48), "[系统]:60");
+}
+
+class VeteranHubJourney : public HubJourney {
+protected:
+    VeteranHubJourney() { Bot::WriteSampleSave(environment, clock, Bot::LateGame); }
+};
+
+TEST_F(VeteranHubJourney, AFullFormationFightsToTheEnd) {
+    LogIn();
+    for (int shot = 1; shot <= 4; ++shot) {
+        Wait(1.35);
+        Shot(fmt::format("hub-veteran-{}", shot));
+    }
+    AwaitVerdict();
+    for (int slot = 0; slot < 10; ++slot)
+        EXPECT_TRUE(IsShown(fmt::format("{}/content/atk/{}/BattleNode", View, slot)));
+}
+
+}  // namespace
