@@ -17,6 +17,7 @@ Item {
     property bool allowsNone: false
     property alias columns: rows.columns
     property int spacing: 0
+    property int columnSpacing: spacing
     property int padding: 0
     property string emptyText
     // Keeps the last row in view as rows arrive, as a log does.
@@ -54,7 +55,7 @@ Item {
         Rows {
             id: rows
 
-            columnSpacing: list.spacing
+            columnSpacing: list.columnSpacing
             spacing: list.spacing
             width: list.width - 2 * list.padding
             x: list.padding

@@ -11,6 +11,7 @@ Item {
     property alias labelName: label.objectName
     property alias valueName: value.objectName
     property alias hasRule: rule.visible
+    property int padding: 18
 
     Layout.fillWidth: true
     implicitHeight: Math.max(label.implicitHeight, value.implicitHeight) + 2 * label.y
@@ -20,7 +21,7 @@ Item {
 
         font.pixelSize: Theme.bodySize
         objectName: "lblName"
-        y: 18
+        y: row.padding
 
         Label {
             id: value

@@ -1,5 +1,7 @@
 #include "support/screen/ScreenFixture.h"
 
+#include <stdexcept>
+
 #include "app/App.h"
 #include "support/screen/OpenPages.h"
 
@@ -18,6 +20,13 @@ std::vector<std::string> ScreenFixture::Pages() {
 std::string ScreenFixture::Tip() const {
     constexpr std::string_view path = "Layer_3/tip/content/text";
     return IsShown(path) ? Text(path) : "";
+}
+
+void ScreenFixture::WaitForPage(const std::string& name) {
+    for (int seconds = 0; Pages().back() != name; ++seconds) {
+        if (seconds == 3600) throw std::runtime_error(name + " never opened");
+        Wait(1);
+    }
 }
 
 void ScreenFixture::CreateRole(const std::string& name) {

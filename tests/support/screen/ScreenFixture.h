@@ -23,6 +23,8 @@ protected:
     static std::vector<std::string> Pages();
     /// The common or error tip that is showing, or nothing.
     std::string Tip() const;
+    /// Lets game time pass until that page is on top, as at the end of a replay. Throws after an hour.
+    void WaitForPage(const std::string& name);
 
     /// From the login page to the hub, as a new player.
     void CreateRole(const std::string& name = "林远");

@@ -1,0 +1,8 @@
+import QtQuick
+import "Kit"
+
+FighterPage {
+    sparePanels: ["equip", "gf", "element", "aptitude"]
+
+    attrItems: ButtonList {}
+}

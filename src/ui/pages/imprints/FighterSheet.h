@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config/GameBattleAttr.h"
+#include "ui/dialogs/CommonSkillInfoPage.h"
+
+/// What is shown of another player, be it an imprint or a ranked opponent.
+struct FighterSheet {
+    std::string name;
+    std::uint32_t lv = 0;
+    GameBattleAttr attrs;
+    std::vector<CommonSkillInfoPageArg> skills{};
+};
+
+/// Fills a page whose template is a `FighterPage`: its title, and the tabs of attributes and skills.
+void ShowFighter(BasePage& page, const FighterSheet& sheet);
