@@ -66,13 +66,15 @@ TEST_F(ImprintExchange, AnImprintPassesThroughTheClipboardToAnotherSave) {
     EXPECT_EQ(Receive(), "刻印成功!");
     EXPECT_EQ(Receive(), "该角色已经刻印过了:" + giver.role_name());
     ASSERT_EQ(RowCount(List), 1);
-    EXPECT_EQ(Text("SharePage/content/items/0/txtName"), fmt::format("Lv.{} {}", giver.role_lv(), giver.role_name()));
+    EXPECT_EQ(Text("SharePage/content/items/0/txtName"),
+              fmt::format("Lv.{} {}", giver.role_lv(), giver.role_name()));
     EXPECT_EQ(Text("SharePage/content/items/0/txtCount"), "未挑战");
 
     Tap("SharePage/content/items/0");
     EXPECT_EQ(Text("ShareInfoPage/content/title/txtLv"), ConfigManager::GetLevelName(Bot::MidGame));
     EXPECT_EQ(RowCount("ShareInfoPage/content/context/attr/list"), 26);
-    EXPECT_EQ(Text("ShareInfoPage/content/context/attr/list/0/lblName/txtValue"), std::to_string(giver.attrs(0).value()));
+    EXPECT_EQ(Text("ShareInfoPage/content/context/attr/list/0/lblName/txtValue"),
+              std::to_string(giver.attrs(0).value()));
     Wait(2);
     Shot("imprint-attributes");
     Tap("ShareInfoPage/content/tabs/1");

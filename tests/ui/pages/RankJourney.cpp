@@ -33,7 +33,8 @@ protected:
 
     void SetUp() override {
         ScreenFixture::SetUp();
-        rivalSave = Edited<GameLogic::DB_Role>(SqlManager::Test_GetJson(), [](auto& rival) { rival.name = RivalName; });
+        rivalSave = Edited<GameLogic::DB_Role>(SqlManager::Test_GetJson(),
+                                               [](auto& rival) { rival.name = RivalName; });
         environment.dataFolder = folder.Path() / "player";
         Restart();
         CreateRole("林远");
@@ -48,7 +49,8 @@ protected:
             rank_roles {{ guid: 1 name: '林远' lv: 1 score: 1000 }}
             rank_roles {{ guid: 2 name: '{}' lv: 45 score: 1200 }}
             rank_roles {{ guid: 3 name: '青山道人' lv: 12 score: 980 }}
-            rank_roles {{ guid: 4 name: '沈听雨' lv: 9 score: 7 }})", RivalName));
+            rank_roles {{ guid: 4 name: '沈听雨' lv: 9 score: 7 }})",
+                                                             RivalName));
         peer->Settle();
         ASSERT_THAT(Pages(), ElementsAre("MainPage2"));
         Tap("MainPage2/content/btns/btnRank");
@@ -88,7 +90,8 @@ protected:
     /// The reports that the server has had, opened with the seed.
     std::vector<std::string> Reports() {
         std::vector<std::string> opened;
-        for (const auto& report : peer->Received<Report>()) opened.push_back(AesTools2::DecryptString(report.result(), Seed));
+        for (const auto& report : peer->Received<Report>())
+            opened.push_back(AesTools2::DecryptString(report.result(), Seed));
         return opened;
     }
 
@@ -100,7 +103,9 @@ protected:
         }
         return rows;
     }
-    auto Standing() const { return Rows("RankPage/content/bottom/listContent", "lblName", "lblName/txtValue"); }
+    auto Standing() const {
+        return Rows("RankPage/content/bottom/listContent", "lblName", "lblName/txtValue");
+    }
     auto Outcome() const { return Rows("RankResultPage/content/rewards", "txtName", "txtCount"); }
 
     std::string rivalSave;
@@ -111,7 +116,8 @@ TEST_F(RankJourney, AWinIsSealedReportedReplayedAndScored) {
     SetLevel(LevelType::Cultivation, Bot::LateGame);
     EXPECT_THAT(Standing(), ElementsAre("当前积分: 1000", "挑战次数: 10", "仙战积分: 50"));
     EXPECT_THAT(Rows("RankPage/content/list", "index/txtIndex", "txtName"),
-                ElementsAre(fmt::format("1 Lv.45 {}", RivalName), "2 Lv.1 林远", "3 Lv.12 青山道人", "4 Lv.9 沈听雨"));
+                ElementsAre(fmt::format("1 Lv.45 {}", RivalName), "2 Lv.1 林远", "3 Lv.12 青山道人",
+                            "4 Lv.9 沈听雨"));
     Wait(2);
     Shot("rank");
 
@@ -141,7 +147,8 @@ TEST_F(RankJourney, AWinIsSealedReportedReplayedAndScored) {
     WaitForPage("RankResultPage");
     EXPECT_THAT(Pages(), ElementsAre("BattlePage", "RankResultPage"));
     EXPECT_TRUE(IsShown("RankResultPage/content/win"));
-    EXPECT_THAT(Outcome(), ElementsAre("仙战积分 50->55", "林远 1000+12->1012", fmt::format("{} 1200-12->1190", RivalName)));
+    EXPECT_THAT(Outcome(), ElementsAre("仙战积分 50->55", "林远 1000+12->1012",
+                                       fmt::format("{} 1200-12->1190", RivalName)));
     Shot("rank-win");
 
     Tap("RankResultPage/mask");
@@ -159,7 +166,8 @@ TEST_F(RankJourney, ALossToARandomTargetLowersTheScore) {
     peer->Answer<Targets>(R"(rank_roles { guid: 8 name: '沈听雨' lv: 9 score: 7 }
                              rank_roles { guid: 9 name: '林远山高水' lv: 100 score: 4000000000 })");
     Ask(RandomButton);
-    EXPECT_THAT(Rows("RankRandomPage/content/list", "txtName", "txtState"), ElementsAre("Lv.9 沈听雨 7", "Lv.100 林远山高水 4000000000"));
+    EXPECT_THAT(Rows("RankRandomPage/content/list", "txtName", "txtState"),
+                ElementsAre("Lv.9 沈听雨 7", "Lv.100 林远山高水 4000000000"));
     Wait(2);
     Shot("rank-random");
     Offer(rivalSave);

@@ -13,9 +13,12 @@ protected:
     static constexpr const char* NextButton = "TowerPage/content/bottom/btnNext";
     static constexpr const char* AttackButton = "TowerFormationPage/content/context/btnAtk";
 
-    static const TowerInfoConfig& Floor() { return ConfigManager::Require<TowerInfoConfig>(role().cur_tower_lv); }
+    static const TowerInfoConfig& Floor() {
+        return ConfigManager::Require<TowerInfoConfig>(role().cur_tower_lv);
+    }
     static TowerUnitInfo FormationOf(int row) {
-        return ConfigManager::GetTowerUnitInfo(TowerManager::GetAllTower().at(row)->seed(), role().cur_tower_lv);
+        return ConfigManager::GetTowerUnitInfo(TowerManager::GetAllTower().at(row)->seed(),
+                                               role().cur_tower_lv);
     }
     static std::string NameOf(const TowerUnitInfo::Monster& monster) {
         return ConfigManager::Require<MonsterInfoConfig>(monster.config_id).Name;
@@ -39,7 +42,8 @@ TEST_F(TowerJourney, TheLastWinOfAFloorOpensTheNext) {
     OpenTower();
     EXPECT_EQ(Text("TowerPage/content/title/lblTitle"), "Lv.1 通天塔");
     EXPECT_EQ(Text("TowerPage/content/list/0/txtName"), NameOf(FormationOf(0).GetFirst()));
-    EXPECT_EQ(Text("TowerPage/content/bottom/strList/0/lblName/txtValue"), StringExtend::ToPercentage(Floor().DropAddValue));
+    EXPECT_EQ(Text("TowerPage/content/bottom/strList/0/lblName/txtValue"),
+              StringExtend::ToPercentage(Floor().DropAddValue));
     EXPECT_EQ(Progress(), fmt::format("{}/{}", needed - 1, needed));
     EXPECT_FALSE(IsShown(NextButton));
     Shot("tower");
@@ -87,11 +91,14 @@ TEST_F(TowerJourney, AFormationShowsEachMonsterInItsSlot) {
             ASSERT_EQ(Pages().back(), monster ? "TowerUnitInfoPage" : "TowerFormationPage") << slot;
             if (!monster) continue;
 
-            EXPECT_EQ(Text(slot + "/BattleNode/content/txtName"), fmt::format("Lv.{}\n{}", monster->lv, NameOf(*monster)));
-            EXPECT_EQ(Text("TowerUnitInfoPage/content/common/listContent/0/lblName/txtValue"), NameOf(*monster));
+            EXPECT_EQ(Text(slot + "/BattleNode/content/txtName"),
+                      fmt::format("Lv.{}\n{}", monster->lv, NameOf(*monster)));
+            EXPECT_EQ(Text("TowerUnitInfoPage/content/common/listContent/0/lblName/txtValue"),
+                      NameOf(*monster));
             const auto [id, lv] = monster->skills.back();
             EXPECT_THAT(Text("TowerUnitInfoPage/content/common/listContent/3/lblName/txtValue"),
-                        testing::EndsWith(fmt::format("\nLv.{} {}", lv, ConfigManager::Require<SkillConfig>(id).Name)));
+                        testing::EndsWith(
+                            fmt::format("\nLv.{} {}", lv, ConfigManager::Require<SkillConfig>(id).Name)));
             if (&*monster == &info.GetFirst()) Shot("tower-monster");
             Tap("TowerUnitInfoPage/content/common/title/btnClose");
         }

@@ -16,9 +16,10 @@ using Engine::Markup::Literal;
 using GameLogic::ShareHandle;
 
 void SharePage::OnOpen() {
-    OpenList({.help = {{"分享刻印", "通过[分享]按钮可以将自己的角色属性生成刻印数据,通过复制的方法分享给他人"},
-                       {"接收刻印", "通过[接收]按钮可以将他人的刻印数据收集起来,最多可以收取10个刻印数据"},
-                       {"刻印解锁", "通过挑战刻印数据可以解锁该数据,解锁后可以协助自己进行战斗"}}});
+    OpenList(
+        {.help = {{"分享刻印", "通过[分享]按钮可以将自己的角色属性生成刻印数据,通过复制的方法分享给他人"},
+                  {"接收刻印", "通过[接收]按钮可以将他人的刻印数据收集起来,最多可以收取10个刻印数据"},
+                  {"刻印解锁", "通过挑战刻印数据可以解锁该数据,解锁后可以协助自己进行战斗"}}});
     SetButtonAction("content/btns/btnShare", Share);
     SetButtonAction("content/btns/btnReceive", Receive);
 }

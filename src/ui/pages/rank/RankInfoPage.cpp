@@ -9,7 +9,8 @@
 namespace {
 
 FighterSheet SheetOf(const GameLogic::RankData& opponent) {
-    FighterSheet sheet{opponent.role().name.value_or(""), opponent.GetRoleLevel(), opponent.GetMergeBattleAttr()};
+    FighterSheet sheet{opponent.role().name.value_or(""), opponent.GetRoleLevel(),
+                       opponent.GetMergeBattleAttr()};
     for (const auto& skill : opponent.GetCurEquipSkillConfigs()) {
         sheet.skills.push_back({static_cast<std::uint32_t>(skill->skillConfig->Id), skill->lv});
     }

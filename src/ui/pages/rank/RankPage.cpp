@@ -9,14 +9,17 @@ void RankPage::OnOpen() {
     BindClose();
     BindHelp({{"仙战赛季", "每小时刷新一次"},
               {"挑战次数", "每个赛季拥有10次机会"},
-              {"仙战积分", "每次胜利都能获取一定数量的仙战积分,赛季结束后根据排名可以获取一定数量的仙战积分,仙战积分在后续版本可以兑换稀有道具"}});
+              {"仙战积分",
+               "每次胜利都能获取一定数量的仙战积分,赛季结束后根据排名可以获取一定数量的仙战积分,"
+               "仙战积分在后续版本可以兑换稀有道具"}});
     SetButtonAction("content/bottom/btnChallenge", Challenge);
     Refresh();
     ScrollToTop("content/list");
 }
 
 BasePage::Events RankPage::GetChatEvents() {
-    return {netManager().Receive().Regist(Ranking::McCsRankBattle), RegistOnline(&RankPage::McCsRankGetRandomTarget)};
+    return {netManager().Receive().Regist(Ranking::McCsRankBattle),
+            RegistOnline(&RankPage::McCsRankGetRandomTarget)};
 }
 
 void RankPage::Refresh() {

@@ -10,7 +10,8 @@ void RankRandomPage::OnOpen(OpenArg rsp) {
 }
 
 BasePage::Events RankRandomPage::GetChatEvents() {
-    return {netManager().Receive().Regist(Ranking::McCsRankBattle), RegistOnline(&RankRandomPage::McCsRankGetRandomTarget)};
+    return {netManager().Receive().Regist(Ranking::McCsRankBattle),
+            RegistOnline(&RankRandomPage::McCsRankGetRandomTarget)};
 }
 
 void RankRandomPage::Refresh() {

@@ -10,13 +10,14 @@ namespace {
 
 std::vector<InfoRow> ChangesOf(const RankResultPageArg& arg) {
     const auto gain = std::int64_t{arg.selfCurScore} - arg.selfLastScore;
-    std::vector<InfoRow> changes{
-        {"仙战积分", fmt::format("{0}->{1}", arg.selfLastGold, arg.selfCurGold)},
-        {RoleManager::role().name(), fmt::format("{0}{1:+}->{2}", arg.selfLastScore, gain, arg.selfCurScore)}};
+    std::vector<InfoRow> changes{{"仙战积分", fmt::format("{0}->{1}", arg.selfLastGold, arg.selfCurGold)},
+                                 {RoleManager::role().name(),
+                                  fmt::format("{0}{1:+}->{2}", arg.selfLastScore, gain, arg.selfCurScore)}};
     if (arg.isWin) {
         // The opponent is shown to lose what the player gains.
-        changes.push_back({arg.targetName, fmt::format("{0}{1}{2}->{3}", arg.targetLastScore, gain < 0 ? '+' : '-',
-                                                       std::abs(gain), arg.targetCurScore)});
+        changes.push_back(
+            {arg.targetName, fmt::format("{0}{1}{2}->{3}", arg.targetLastScore, gain < 0 ? '+' : '-',
+                                         std::abs(gain), arg.targetCurScore)});
     }
     return changes;
 }

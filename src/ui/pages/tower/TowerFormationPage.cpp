@@ -9,9 +9,10 @@
 void TowerFormationPage::OnOpen(TowerFormationPageArg arg) {
     BindClose();
     SetButtonAction("content/context/btnAtk", [guid = arg.tower->guid()] { Attack(guid); });
-    SetConstList("content/context/formation", [this, monsters = arg.info.monsters](int index, const Node& slot) {
-        DrawSlot(monsters.at(index), slot);
-    });
+    SetConstList("content/context/formation",
+                 [this, monsters = arg.info.monsters](int index, const Node& slot) {
+                     DrawSlot(monsters.at(index), slot);
+                 });
 }
 
 BasePage::Events TowerFormationPage::GetNetEvents() {
@@ -28,7 +29,8 @@ void TowerFormationPage::DrawSlot(const std::optional<TowerUnitInfo::Monster>& m
 
     const auto& config = ConfigManager::Require<MonsterInfoConfig>(monster->config_id);
     SetTextContentAndQualityColor(slot / "BattleNode/content/txtName",
-                                  fmt::format("Lv.{0}\n{1}", monster->lv, config.Name), monster->qualityType, false);
+                                  fmt::format("Lv.{0}\n{1}", monster->lv, config.Name), monster->qualityType,
+                                  false);
     SetImageSprite(slot / "BattleNode/content/icon", GameAsset::GetMonsterIcon(config));
     SetButtonAction(slot, [monster] { OpenTipPage2<TowerUnitInfoPage>({*monster}); });
 }

@@ -40,8 +40,9 @@ void TowerPage::Refresh() {
     SetActive("content/bottom/btnNext", floor.Id < top->Id && completeNum >= floor.NextNum);
     SetTextContent("content/title/lblTitle", "Lv.{0} 通天塔", floor.Id);
     RefreshItemList();
-    SetInfoRows("content/bottom/strList", {{"额外掉落率:", StringExtend::ToPercentage(floor.DropAddValue)},
-                                           {"通关条件:", fmt::format("{0}/{1}", completeNum, floor.NextNum)}});
+    SetInfoRows("content/bottom/strList",
+                {{"额外掉落率:", StringExtend::ToPercentage(floor.DropAddValue)},
+                 {"通关条件:", fmt::format("{0}/{1}", completeNum, floor.NextNum)}});
 }
 
 void TowerPage::RefreshItemList() {
