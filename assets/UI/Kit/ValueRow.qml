@@ -12,6 +12,8 @@ Item {
     property alias valueName: value.objectName
     property alias hasRule: rule.visible
     property int padding: 18
+    // If set, the value starts this far in and reads from the left, which suits running text.
+    property int valueIndent: 0
 
     Layout.fillWidth: true
     implicitHeight: Math.max(label.implicitHeight, value.implicitHeight) + 2 * label.y
@@ -27,11 +29,11 @@ Item {
             id: value
 
             elide: Text.ElideNone
-            horizontalAlignment: Text.AlignRight
+            horizontalAlignment: row.valueIndent > 0 ? Text.AlignLeft : Text.AlignRight
             objectName: "txtValue"
             width: row.width - x
             wrapMode: Text.Wrap
-            x: label.width + Theme.gap
+            x: Math.max(row.valueIndent, label.width + Theme.gap)
         }
     }
     Rule {

@@ -1,6 +1,7 @@
 #include "game/common/ShopCommon.h"
 
 #include "config/ConfigManager.h"
+#include "core/Numeric.h"
 #include "core/Random.h"
 
 namespace GameLogic::ShopCommon {
@@ -15,6 +16,11 @@ std::vector<DB_Goods> GetGoods(std::uint32_t state, std::int64_t roleGuid) {
         goods.emplace_back(roleGuid, item->Id, ZelvoEngine::Random::Next(leastStock, mostStock));
     }
     return goods;
+}
+
+std::uint32_t GetProceeds(const ItemInfoConfig& item, std::uint32_t count) {
+    const auto unit = std::max<std::int64_t>(std::int64_t{item.Price} * 7 / 10, 1);
+    return Numeric::Saturate<std::int32_t>(unit * count);
 }
 
 }  // namespace GameLogic::ShopCommon

@@ -1,5 +1,7 @@
 #include "game/handlers/ShopHandle.h"
 
+#include "game/common/ShopCommon.h"
+
 namespace GameLogic {
 
 using namespace GameProtocol;
@@ -8,12 +10,6 @@ namespace {
 
 std::uint64_t Cost(const ItemInfoConfig& item, std::uint32_t count) {
     return std::uint64_t{count} * static_cast<std::uint32_t>(item.Price);
-}
-
-/// Seven tenths of the price, and never nothing.
-std::uint32_t Proceeds(const ItemInfoConfig& item, std::uint32_t count) {
-    const auto unit = std::max<std::int64_t>(std::int64_t{item.Price} * 7 / 10, 1);
-    return Numeric::Saturate<std::int32_t>(unit * count);
 }
 
 }  // namespace
@@ -67,7 +63,7 @@ CS_SHOP_SELL_ITEM_RSP ShopHandle::SHOP_SELL_ITEM(const CS_SHOP_SELL_ITEM_REQ& re
     const auto* item = ConfigManager::TryGetConfig<ItemInfoConfig>(stack->config_id);
     if (!item) return Refuse(-3, "道具不存在:{}", stack->config_id);
 
-    auto proceeds = Proceeds(*item, req.count());
+    auto proceeds = ShopCommon::GetProceeds(*item, req.count());
     if (item->IsMonsterMat()) {
         // Past the day's allowance the materials still go, for nothing.
         const auto left =
