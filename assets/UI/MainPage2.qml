@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import QtQuick.Templates as T
 import Xianyun
 import "Kit"
 import "../Battle"
@@ -11,105 +9,7 @@ Item {
     anchors.fill: parent
 
     Scenery {}
-    Rectangle {
-        color: Theme.night
-        height: 168
-        objectName: "top"
-        width: parent.width
-
-        Rule {
-            anchors.bottom: parent.bottom
-            color: Theme.dimGold
-            width: parent.width
-        }
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 30
-            anchors.rightMargin: 30
-            objectName: "safeArea"
-            spacing: 24
-
-            T.Button {
-                id: avatar
-
-                focusPolicy: Qt.NoFocus
-                implicitHeight: 124
-                implicitWidth: 460
-                objectName: "avatar"
-                opacity: down ? 0.7 : 1
-
-                IconFrame {
-                    color: avatar.hovered ? Theme.panelLight : Theme.well
-                    pictureName: ""
-                    radius: size / 2
-                    rimWidth: 3
-                    size: 124
-                    source: Qt.resolvedUrl("../Atlas/Icon/card_ren.svg")
-                }
-                Item {
-                    objectName: "name"
-                    x: 148
-                    y: 8
-
-                    Label {
-                        font.pixelSize: 48
-                        objectName: "txtName"
-                        width: 312
-                    }
-                }
-                Item {
-                    objectName: "level"
-                    x: 148
-                    y: 72
-
-                    Label {
-                        color: Theme.gold
-                        font.pixelSize: 34
-                        objectName: "txtName"
-                        width: 312
-                    }
-                }
-            }
-            Spacer {}
-            Line {
-                Layout.fillWidth: false
-                objectName: "money"
-
-                Box {
-                    color: Theme.well
-                    implicitHeight: 72
-                    implicitWidth: Math.max(200, stones.implicitWidth + 112)
-                    objectName: "ls"
-                    radius: 36
-                    rimColor: Theme.dimGold
-
-                    Glyph {
-                        anchors.verticalCenter: parent.verticalCenter
-                        color: "white"
-                        name: "SpiritStone"
-                        x: 20
-                    }
-                    Label {
-                        id: stones
-
-                        anchors.right: parent.right
-                        anchors.rightMargin: 30
-                        anchors.verticalCenter: parent.verticalCenter
-                        objectName: "txtCount"
-                    }
-                }
-            }
-            Line {
-                Layout.fillWidth: false
-                objectName: "right"
-
-                RoundButton {
-                    glyph: "Menu/Settings"
-                    objectName: "btnSet"
-                }
-            }
-        }
-    }
+    HubTop {}
     Item {
         objectName: "battle"
         width: parent.width
@@ -152,36 +52,7 @@ Item {
         objectName: "content"
         y: 1262
 
-        Row {
-            objectName: "btns"
-            spacing: 15
-            x: 19
-
-            Medallion {
-                glyph: "Menu/Map"
-                objectName: "btnMap"
-                text: "地图"
-            }
-            Medallion {
-                glyph: "Menu/Task"
-                objectName: "btnTask"
-                text: "任务"
-            }
-            Medallion {
-                glyph: "Menu/Tower"
-                objectName: "btnTower"
-                text: "通天塔"
-            }
-            Medallion {
-                glyph: "Menu/Rank"
-                objectName: "btnRank"
-                text: "仙战"
-            }
-            Medallion {
-                glyph: "Menu/Mall"
-                objectName: "btnMall"
-                text: "商城"
-            }
+        HubMenu {
             Medallion {
                 glyph: "Menu/Shop"
                 objectName: "btnShop"
@@ -229,81 +100,5 @@ Item {
             }
         }
     }
-    Rectangle {
-        anchors.bottom: parent.bottom
-        color: Theme.well
-        height: 164
-        objectName: "bottom"
-        width: parent.width
-
-        Row {
-            Entry {
-                glyph: "Role"
-                text: "角色"
-            }
-            Entry {
-                glyph: "Bag"
-                text: "背包"
-            }
-            Entry {
-                glyph: "Life"
-                text: "生活"
-            }
-            Entry {
-                glyph: "Equip"
-                text: "法宝"
-            }
-            Entry {
-                glyph: "GongFa"
-                text: "功法"
-            }
-            Entry {
-                glyph: "Skill"
-                text: "技能"
-            }
-            Entry {
-                glyph: "Task"
-                text: "任务"
-            }
-            Entry {
-                glyph: "Battle"
-                text: "战斗"
-            }
-        }
-        Rule {
-            color: Theme.gold
-            width: parent.width
-        }
-    }
-
-    // A button of the bottom row, "btn<glyph>".
-    component Entry: T.Button {
-        id: entry
-
-        required property string glyph
-
-        focusPolicy: Qt.NoFocus
-        height: 164
-        objectName: "btn" + glyph
-        width: 135
-
-        background: Rectangle {
-            color: entry.down ? Theme.dimGold : Theme.panelLight
-            visible: entry.down || entry.hovered
-        }
-
-        Glyph {
-            anchors.horizontalCenter: parent.horizontalCenter
-            name: "Menu/" + entry.glyph
-            size: 76
-            y: 20
-        }
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            color: Theme.paleGold
-            font.pixelSize: 34
-            text: entry.text
-            y: 104
-        }
-    }
+    HubBottom {}
 }

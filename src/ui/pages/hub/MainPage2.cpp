@@ -1,6 +1,5 @@
 #include "ui/pages/hub/MainPage2.h"
 
-#include "client/GameApp.h"
 #include "client/GameCache.h"
 #include "client/Mirrors.h"
 #include "core/EventSystem.h"
@@ -10,20 +9,8 @@
 #include "protocol/ShortNames.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/pages/areas/MapPage2.h"
-#include "ui/pages/bag/BagPage.h"
-#include "ui/pages/equipment/EquipPage.h"
-#include "ui/pages/gongfa/GongFaPage.h"
-#include "ui/pages/imprints/SharePage.h"
-#include "ui/pages/life/LifePage.h"
-#include "ui/pages/mall/MallPage.h"
-#include "ui/pages/rank/RankPage.h"
-#include "ui/pages/role/RolePage.h"
 #include "ui/pages/sects/SwayPage.h"
-#include "ui/pages/settings/SetPage.h"
 #include "ui/pages/shop/ShopPage.h"
-#include "ui/pages/skills/SkillPage.h"
-#include "ui/pages/tasks/TaskPage.h"
-#include "ui/pages/tower/TowerPage.h"
 #include "ui/widgets/ChatList.h"
 
 namespace {
@@ -41,25 +28,6 @@ float BaseDropRate() {
         case BattleType::Normal: return 1;
     }
     return 0;
-}
-
-void OpenBattleMenu() {
-    OpenCommonGridPage("战斗", {
-                                   {"备战", {}},
-
-                                   {"灵兽", {}},
-
-                                   {"技能", [] { Navigation::OpenPage<SkillPage>(); }},
-
-                                   {"功法", [] { Navigation::OpenPage<GongFaPage>(); }},
-
-                                   {"刻印", [] { Navigation::OpenPage<SharePage>(); }},
-                               });
-}
-
-void OpenRank() {
-    if (!GameApp::I()->IsLogin()) return ErrorTip("该玩法必须连接服务器才能进行");
-    Navigation::OpenPage<RankPage>();
 }
 
 }  // namespace
@@ -81,49 +49,21 @@ void MainPage2::OnOpen() {
                           [this](int index, const Node& row) { RefreshMessageContet(index, row); });
     battleContent_ = GetChild("battle/content");
     RequestBattle();
-    InitBottom();
+    BindMenus();
     InitBtns();
     RefreshTopContent();
 }
 
-void MainPage2::InitBottom() {
-    SetButtonAction("bottom/btnRole", [] { OpenPage<RolePage>(); });
-
-    SetButtonAction("bottom/btnBag", [] { OpenPage<BagPage>(); });
-
-    SetButtonAction("bottom/btnLife", [] { OpenPage<LifePage>(); });
-
-    SetButtonAction("bottom/btnEquip", [] { OpenPage<EquipPage>(); });
-    SetButtonAction("bottom/btnGongFa", [] { OpenPage<GongFaPage>(); });
-    SetButtonAction("bottom/btnSkill", [] { OpenPage<SkillPage>(); });
-
-    SetButtonAction("bottom/btnTask", [] { OpenPage<TaskPage>(); });
-    SetButtonAction("bottom/btnBattle", OpenBattleMenu);
-}
-
 void MainPage2::InitBtns() {
     SetButtonAction("content/btns/btnMap", [] { OpenPage<MapPage2>(); });
-    SetButtonAction("content/btns/btnTask", [] { OpenPage<TaskPage>(); });
-
-    SetButtonAction("content/btns/btnTower", [] { OpenPage<TowerPage>(); });
-    SetButtonAction("content/btns/btnRank", OpenRank);
-    SetButtonAction("content/btns/btnMall", [] { OpenPage<MallPage>(); });
-
     SetButtonAction("content/btns/btnShop", [] { OpenTipPage<ShopPage>(); });
-
     SetButtonAction("content/btns/btnClan", [] { OpenPage<SwayPage>(); });
 }
 
 void MainPage2::RefreshTopContent() {
-    const auto& role = RoleManager::role();
-    const auto top = GetChild("top/safeArea");
-    SetTextContent(top / "avatar/name/txtName", role.name());
-    SetTextContent(top / "avatar/level/txtName", ConfigManager::GetLevelName(LevelManager::GetRoleLevel()));
-    SetMoneyText(top / "money/ls/txtCount", static_cast<std::int32_t>(role.ls()));
-    SetButtonAction(top / "right/btnSet", [] { OpenPage<SetPage>(); });
-    SetButtonAction(top / "avatar", [] { OpenPage<RolePage>(); });
+    RefreshTopBar();
 
-    const auto& area = ConfigManager::Require<BattleMapConfig>(role.battle_map_id());
+    const auto& area = ConfigManager::Require<BattleMapConfig>(RoleManager::role().battle_map_id());
     SetTextContent("battle/txtMapName", "[{}]", area.NodeName);
     SetProgressBar("battle/txtMapName/progress", GradeShare());
     SetTextContent("battle/txtBattleInfo", GetBattleInfoString());

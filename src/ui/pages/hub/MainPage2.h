@@ -4,18 +4,17 @@
 #include <string>
 
 #include "core/Registrations.h"
-#include "ui/framework/BasePage.h"
+#include "ui/pages/hub/HubPage.h"
 
 class ChatList;
 
 /// The hub: the constant page for as long as the player is signed in. It listens while its object is active,
 /// with or without the focus, so its idle battles go on under every other page.
-class MainPage2 : public NormalPage {
+class MainPage2 : public HubPage {
     void OnEnable() override;
     void OnDisable() override { allEvents_.reset(); }
     void OnOpen() override;
 
-    void InitBottom();
     void InitBtns();
     void RefreshTopContent();
     static std::string GetBattleInfoString();
