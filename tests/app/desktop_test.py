@@ -1,4 +1,4 @@
-"""The program `xianyun` as a desktop user meets it. Needs a display: desktop_test.py PROGRAM_FOLDER"""
+"""The programs as a desktop user meets them. Needs a display: desktop_test.py PROGRAM_FOLDER"""
 
 import json
 import shutil
@@ -13,6 +13,7 @@ from desktop import FRAME_LINE, LOGIN_BUTTON, PATIENCE, Program, drive, environm
 
 PROGRAMS = Path(sys.argv.pop(1))
 GAME = PROGRAMS / "xianyun"
+SCENES = PROGRAMS / "xianyun-scenes"
 
 
 class DesktopTest(unittest.TestCase):
@@ -64,6 +65,29 @@ class DesktopTest(unittest.TestCase):
             done = self.run_to_end(GAME, option, DISPLAY="")
             self.assertEqual(done.returncode, 0)
             self.assertRegex(done.stdout, answer)
+
+    def test_scenes_are_listed_without_a_display_and_a_wrong_request_is_refused(self):
+        done = self.run_to_end(SCENES, "--list", DISPLAY="")
+        self.assertEqual(done.returncode, 0)
+        self.assertLessEqual({"MainPage", "ChatApp", "ServerApp"}, {line.split()[0] for line in done.stdout.splitlines()})
+
+        self.assert_refuses("--list", SCENES)
+        self.assert_refuses("Nowhere", SCENES, "Nowhere")
+        self.assert_refuses("ChatTest", SCENES, "GM", "ChatTest")
+        self.assert_refuses("--port", SCENES, "ServerApp", "--port", "70000")
+
+    def test_a_scene_takes_a_key_and_leaves_a_save_only_where_it_is_told_to(self):
+        elsewhere = self.folder / "elsewhere"
+        elsewhere.mkdir()
+        for options in [], ["--data-dir", self.data]:
+            with Program("env", f"XDG_DATA_HOME={elsewhere}", f"TMPDIR={elsewhere}", SCENES, *options,
+                         "DataManagerTest", reports_frames=True) as scene:
+                scene.await_line(FRAME_LINE)
+                xdotool("windowfocus", "--sync", scene.window(), "key", "r")
+                scene.await_line("角色:test1")
+                self.assertEqual(scene.stop(signal.SIGTERM), 0)
+        self.assertEqual(list(elsewhere.rglob("PlayerData.bytes")), [])
+        self.assertTrue((self.data / "PlayerData.bytes").exists())
 
     def test_the_screen_driver_answers_every_command(self):
         picture = self.folder / "a shot.png"

@@ -7,7 +7,6 @@ namespace {
 
 using testing::HasSubstr;
 
-/// The scene's first attempt to connect is made in `Open`, before a peer can exist; the clients try again.
 class NetScenesTest : public SceneFixture {
 protected:
     void OpenOnFreePort(std::string_view name) { Open(name, {.port = port.Number()}); }
@@ -43,6 +42,17 @@ TEST_F(NetScenesTest, TheTestClientLogsInOnItsKey) {
     Press('1');
     PumpUntil([&] { return peer.Received<GameProtocol2::CS_LOGIN_REQ>().size() == 1; });
     AwaitShownLog("测试登录");
+}
+
+TEST_F(NetScenesTest, TheLoadTestLogsTenLinksInAndTimesAChatLine) {
+    Prepare("MultiTest", {.port = port.Number()});
+    ScriptedPeer peer(10, port.Number());
+    peer.Answer<GameProtocol2::CS_CHAT_RSP>();
+    RunFrame();
+    PumpUntil([&] { return peer.Received<GameProtocol2::CS_LOGIN_REQ>().size() == 10; });
+    Press('A');
+    AwaitShownLog("延迟时间:");
+    Shot("load-test");
 }
 
 }  // namespace

@@ -1,25 +1,9 @@
 #include "client/mirrors/MapManager.h"
 
-#include <algorithm>
-
+#include "client/mirrors/MapCells.h"
 #include "config/ConfigManager.h"
 #include "engine/Log.h"
 #include "protocol/ShortNames.h"
-
-namespace {
-
-using ZelvoEngine::Vector2Int;
-
-bool HasNodeAtCell(Vector2Int cell) {
-    const auto layout = MapManager::mapConfig();
-    return layout && layout->IsExistNode({cell.x / 2, cell.y / 2});
-}
-
-bool HasRoad(Vector2Int cell, Vector2Int direction) {
-    return HasNodeAtCell(cell + direction) && HasNodeAtCell(cell - direction);
-}
-
-}  // namespace
 
 MapManager::MapManager(ReceiveHandle& receive) {
     registrations_.Keep(receive.Regist(this, &MapManager::McSyncAllData));
@@ -28,19 +12,15 @@ MapManager::MapManager(ReceiveHandle& receive) {
 }
 
 const MapConfig::MapNodeConfig* MapManager::GetNodeConfig(Vector2Int index) {
-    const auto layout = mapConfig();
-    if (!layout) return nullptr;
-    const auto found = std::ranges::find_if(
-        layout->nodes, [index](const auto& node) { return node.x == index.x && node.y == index.y; });
-    return found == layout->nodes.end() ? nullptr : &*found;
+    return mapConfig() ? MapCells::NodeAt(*mapConfig(), index * 2) : nullptr;
 }
 
 bool MapManager::IsExistVerRoad(Vector2Int index) {
-    return HasRoad(index, Vector2Int::Up);
+    return mapConfig() && MapCells::HasVerRoad(*mapConfig(), index);
 }
 
 bool MapManager::IsExistHorRoad(Vector2Int index) {
-    return HasRoad(index, Vector2Int::Right);
+    return mapConfig() && MapCells::HasHorRoad(*mapConfig(), index);
 }
 
 std::vector<MapManager::NodeData> MapManager::GetCurNodeDatas() {

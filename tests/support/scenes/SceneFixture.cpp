@@ -5,10 +5,14 @@
 
 void SceneFixture::StartGame() {
     Start<App>([this] { scene_->open(options_); });
-    RunFrame();
 }
 
 void SceneFixture::Open(std::string_view name, SceneOptions options) {
+    Prepare(name, options);
+    RunFrame();
+}
+
+void SceneFixture::Prepare(std::string_view name, SceneOptions options) {
     scene_ = &DemoScene::Named(name);
     options_ = options;
     StartServices();

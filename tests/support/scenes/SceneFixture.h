@@ -20,6 +20,8 @@ protected:
 
     /// Starts the scene, and runs its first frame.
     void Open(std::string_view name, SceneOptions options = {});
+    /// Stops short of the first frame, in which the scene's components start.
+    void Prepare(std::string_view name, SceneOptions options = {});
     /// A real key press, and then one frame.
     void Press(char key);
     /// The lines in the scene's log list.
