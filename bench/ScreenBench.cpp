@@ -19,7 +19,6 @@ constexpr const char* ListTemplate = R"(
     PaperList {
         width: 1000; height: 1500
         template: NameRow { hasIcon: true }
-        function scrollTo(y) { content.parent.parent.contentY = y }
     })";
 
 /// An empty list in an offscreen window.

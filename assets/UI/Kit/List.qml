@@ -24,8 +24,11 @@ Item {
     property bool followsEnd: false
     readonly property bool isEmpty: rows.count === 0
 
+    function scrollTo(y) {
+        scroller.contentY = y;
+    }
     function scrollToTop() {
-        scroller.contentY = 0;
+        scrollTo(0);
     }
     function showEnd() {
         if (followsEnd && !scroller.moving)

@@ -1,5 +1,6 @@
 #include "game/handlers/EquipHandle.h"
 
+#include "config/Refining.h"
 #include "core/Random.h"
 
 namespace GameLogic {
@@ -8,17 +9,12 @@ using namespace GameProtocol;
 
 namespace {
 
-constexpr std::int32_t RefineRequest = 1;
-constexpr std::int32_t LockRequest = 2;
-constexpr std::uint32_t MaxRefinements = 10;
-
 bool IsWorn(const DB_Equip& equip) {
     return equip.equip_guid != 0;
 }
 
-/// What one refinement costs, and what each comes back as when the piece is dismantled.
 std::uint32_t ShardValue(const DB_Equip& equip) {
-    return static_cast<std::uint32_t>(equip.quality) * equip.lv;
+    return Refining::Cost(static_cast<std::uint32_t>(equip.quality), equip.lv);
 }
 
 }  // namespace
@@ -67,7 +63,7 @@ CS_EQUIP_DEC_RSP EquipHandle::EQUIP_DEC(const CS_EQUIP_DEC_REQ& req) {
             rsp.set_ret(Refuse(-1, "找不到装备:{}", guid).ret);
             break;
         }
-        const auto shards = ShardValue(*equip) * (equip->enhanced_count + 1);
+        const auto shards = Refining::Yield(ShardValue(*equip), equip->enhanced_count);
         const auto reward = CreateItemReward(ItemConst::EquipDecItemConfigId, shards);
         *rsp.add_rewards() = reward;
         HandleRewardAndSyncData(std::array{reward});
@@ -85,9 +81,9 @@ CS_EQUIP_ENHANCE_RSP EquipHandle::EQUIP_ENHANCE(const CS_EQUIP_ENHANCE_REQ& req)
 CS_EQUIP_ENHANCE_RSP EquipHandle::Enhance(const CS_EQUIP_ENHANCE_REQ& req) {
     const auto equip = gameData().Find<DB_Equip>(req.guid());
     if (!equip) return Refuse(-1, "找不到装备:{}", req.guid());
-    if (req.type() == RefineRequest) return Refine(*equip);
+    if (req.type() == Refining::RefineRequest) return Refine(*equip);
 
-    if (req.type() == LockRequest) {
+    if (req.type() == Refining::LockRequest) {
         equip->is_lock = !equip->is_lock;
         gameData().UpdateData(*equip);
     }
@@ -95,7 +91,8 @@ CS_EQUIP_ENHANCE_RSP EquipHandle::Enhance(const CS_EQUIP_ENHANCE_REQ& req) {
 }
 
 CS_EQUIP_ENHANCE_RSP EquipHandle::Refine(DB_Equip& equip) {
-    if (equip.enhanced_count >= MaxRefinements) return Refuse(-2, "该装备已经到达最大精炼数了{}", equip.guid);
+    if (equip.enhanced_count >= Refining::MaxCount)
+        return Refuse(-2, "该装备已经到达最大精炼数了{}", equip.guid);
     const auto shards = FindItemByConfig(ItemConst::EquipDecItemConfigId);
     if (!shards) return Refuse(-3, "没有任何法宝碎片");
     const auto cost = ShardValue(equip);

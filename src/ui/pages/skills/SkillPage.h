@@ -1,6 +1,9 @@
 #pragma once
 
-#include "ui/framework/BasePage.h"
+#include "ui/framework/ListPage.h"
 
-/// The player's skills.
-class SkillPage : public NormalPage {};
+/// The skills that the role has learned.
+class SkillPage : public ListPage {
+    void OnOpen() override;
+    void RefreshList() override;
+};

@@ -1,0 +1,6 @@
+import QtQuick
+import "Kit"
+
+RecordPopup {
+    hasHelp: true
+}

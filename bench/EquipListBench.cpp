@@ -1,0 +1,117 @@
+// The equipment list in the whole running game. A list of 1,000 pieces should open in at most 12 times what
+// one of 100 takes, and scroll within a frame's time.
+
+#include <benchmark/benchmark.h>
+
+#include "Timing.h"
+#include "app/App.h"
+#include "engine/Clock.h"
+#include "engine/Runtime.h"
+#include "engine/TempFolder.h"
+#include "game/GameManager.h"
+#include "support/platform/Robot.h"
+
+namespace {
+
+constexpr float FrameSeconds = 1.f / 60;
+constexpr int FewPieces = 100;
+constexpr int ManyPieces = 1000;
+
+/// A new role at the hub, with that many pieces. The list's template is loaded, but none of its rows is made.
+class Armoury {
+public:
+    explicit Armoury(std::int64_t pieces) {
+        stage_.Connect();
+        app_.emplace();
+        Tap("LoginPage/content/btnLogin");
+        Tap("CreatePage/content/btnConfirm");
+        OpenList();
+        Tap("EquipPage/content/title/btnClose");
+
+        auto& data = GameLogic::GameManager::session().gameData();
+        for (std::int64_t i = 0; i < pieces; ++i) {
+            GameLogic::DB_Equip equip(data.role().guid);
+            equip.name = fmt::format("青锋剑{}", i);
+            equip.quality = static_cast<GameQualityType>(1 + i % 6);
+            equip.lv = 1;
+            equip.is_lock = i % 7 == 0;
+            data.Add(std::move(equip));
+        }
+        ShowFrame();
+    }
+
+    void OpenList() { Tap("MainPage2/bottom/btnEquip"); }
+    Engine::Node List() const { return robot_.Find("EquipPage/content/context/list"); }
+
+    void Tap(std::string_view path) {
+        robot_.Tap(path);
+        ShowFrame();
+    }
+
+    void ShowFrame() {
+        stage_.RunFrame(FrameSeconds);
+        robot_.Draw();
+    }
+
+private:
+    std::unique_ptr<Platform::Toolkit> toolkit_ = MakeOffscreenToolkit();
+    Engine::TempFolder folder_;
+    Platform::Stage stage_;
+    Engine::SystemClock clock_;
+    Engine::Runtime runtime_{{.dataFolder = folder_.Path()}};
+    Robot robot_{stage_};
+    std::optional<App> app_;
+};
+
+/// From the tap to the drawn list.
+double SecondsToOpenList(int pieces) {
+    Armoury armoury(pieces);
+    return SecondsOf([&] { armoury.OpenList(); });
+}
+
+void OpenEquipList(benchmark::State& state) {
+    double few = 0;
+    double many = 0;
+    for (auto _ : state) {
+        few += SecondsToOpenList(FewPieces);
+        const double seconds = SecondsToOpenList(ManyPieces);
+        state.SetIterationTime(seconds);
+        many += seconds;
+    }
+    state.counters["floor_ms"] = benchmark::Counter(1000 * few, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = many / few;
+}
+BENCHMARK(OpenEquipList)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// One whole frame, with the hub's battle going on behind the list.
+void ScrollEquipList(benchmark::State& state) {
+    Armoury armoury(state.range(0));
+    armoury.OpenList();
+    const auto list = armoury.List();
+    int step = 0;
+    for (auto _ : state) {
+        list->view().Call("scrollTo", {30.0 * (++step % 300)});
+        armoury.ShowFrame();
+    }
+}
+BENCHMARK(ScrollEquipList)->Arg(FewPieces)->Arg(ManyPieces)->Unit(benchmark::kMillisecond);
+
+void DismantleEquipList(benchmark::State& state) {
+    for (auto _ : state) {
+        Armoury armoury(state.range(0));
+        armoury.OpenList();
+        armoury.Tap("EquipPage/content/context/list/top/toggle");
+        state.SetIterationTime(SecondsOf([&] {
+            armoury.Tap("EquipPage/content/bottom/btnAllDec");
+            while (UIManager::OpenPages().back()->Name() != "EquipPage") armoury.ShowFrame();
+        }));
+    }
+}
+BENCHMARK(DismantleEquipList)
+    ->Arg(FewPieces)
+    ->Arg(300)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
