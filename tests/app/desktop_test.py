@@ -33,7 +33,7 @@ class DesktopTest(unittest.TestCase):
     def assert_refuses(self, reason, *command, **variables):
         done = self.run_to_end(*command, **variables)
         self.assertEqual(done.returncode, 1)
-        self.assertRegex(done.stderr, rf"\Axianyun: .*{reason}.*\n\Z")
+        self.assertRegex(done.stderr, rf"\A{Path(command[0]).name}: .*{reason}.*\n\Z")
 
     def test_a_resized_window_takes_a_click(self):
         game = self.start()

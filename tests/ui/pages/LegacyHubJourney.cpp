@@ -195,6 +195,36 @@ TEST_F(LegacyHubJourney, TheWholeMapMarksThePlayerAndHoldsOneSelection) {
     EXPECT_THAT(Pages(), ElementsAre("MainPage"));
 }
 
+TEST_F(LegacyHubJourney, TheShopOpensFromItsButtonAndFromAResident) {
+    OpenLegacyHub();
+    Tap("MainPage/btnList/btnShop");
+    EXPECT_THAT(Pages(), ElementsAre("MainPage", "ShopPage"));
+    Navigation::CloseCurPage();
+
+    const auto& nodes = MapManager::mapConfig()->nodes;
+    const auto home = MapManager::position();
+    const auto village = std::ranges::find_if(nodes, [&](const auto& node) {
+        return !node.npcs.empty() && (PositionOf(node) - home).Magnitude() == 1;
+    });
+    ASSERT_NE(village, nodes.end());
+    Tap(Cell(MiniMap, PositionOf(*village)));
+    EXPECT_EQ(Text(UnitRow(0)), ConfigManager::Require<NPCInfoConfig>(village->npcs[0]).Name);
+    Tap(UnitRow(0));
+    Tap(Popup("btns/0"));
+    EXPECT_THAT(Pages(), ElementsAre("MainPage", "MapUnitInfoPage", "ShopPage"));
+}
+
+TEST_F(LegacyHubJourney, TheSharedMenusWorkHereToo) {
+    OpenLegacyHub();
+    for (const auto& [button, page] : {std::pair("top/safeArea/avatar", "RolePage"),
+                                       {"content/btns/btnMall", "MallPage"},
+                                       {"bottom/btnBag", "BagPage"}}) {
+        Tap(fmt::format("MainPage/{}", button));
+        EXPECT_THAT(Pages(), ElementsAre("MainPage", page));
+        Navigation::CloseCurPage();
+    }
+}
+
 TEST_F(LegacyHubJourney, ChatIsRefusedOfflineAndFlowsOnceLoggedIn) {
     OpenLegacyHub();
     Wait(2);

@@ -130,7 +130,7 @@ void MainPage::RefreshNodeContent() {
 
 void MainPage::RenderResident(const NPCInfoConfig& npc, const Node& row) {
     SetTextContentAndColor(row / "txtName", npc.Name, GameColor::White);
-    SetButtonAction(row, [npc = &npc] { OpenTipPage<MapUnitInfoPage>({.npc = npc}); });
+    SetButtonAction(row, [config = &npc] { OpenTipPage<MapUnitInfoPage>({.npc = config}); });
 }
 
 void MainPage::RenderUnit(const MapManager::Unit& unit, const Node& row) {
