@@ -34,24 +34,30 @@ Item {
             text: "闪避"
         }
     }
-    ParallelAnimation {
+    // It does not fade: translucent text is many times dearer to draw, and a sweep shows ten of these.
+    SequentialAnimation {
         objectName: "show"
 
-        NumberAnimation {
-            duration: 750
-            easing.type: Easing.OutQuad
-            from: 10
-            property: "y"
-            target: riser
-            to: -60
-        }
-        NumberAnimation {
-            duration: 750
-            easing.type: Easing.InQuint
-            from: 1
+        PropertyAction {
             property: "opacity"
             target: riser
-            to: 0
+            value: 1
+        }
+        NumberAnimation {
+            duration: 300
+            easing.type: Easing.OutQuad
+            from: 15
+            property: "y"
+            target: riser
+            to: -45
+        }
+        PauseAnimation {
+            duration: 450
+        }
+        PropertyAction {
+            property: "opacity"
+            target: riser
+            value: 0
         }
     }
 

@@ -10,20 +10,14 @@ UnitCard {
 
     property bool facesDown: false
     readonly property int forward: facesDown ? 1 : -1
+    readonly property bool hasFallen: trail.width <= 0
 
+    frame.opacity: hasFallen ? 0.3 : 1
     frame.rimColor: facesDown ? "#b9705a" : Theme.gold
     health.fillColor: facesDown ? Theme.cinnabar : "#3d8568"
-    opacity: health.fraction > 0 ? 1 : 0.3
+    health.opacity: hasFallen ? 0 : 1
+    plate.opacity: hasFallen ? 0 : 1
     width: 204
-
-    Behavior on opacity {
-        enabled: card.health.fraction <= 0
-
-        NumberAnimation {
-            duration: 450
-            easing.type: Easing.InQuad
-        }
-    }
 
     // The health just lost, which drains away behind the bar's fill.
     Box {
@@ -43,6 +37,8 @@ UnitCard {
             width: card.health.width * card.health.fraction
 
             Behavior on width {
+                enabled: card.visible
+
                 NumberAnimation {
                     duration: 350
                     easing.type: Easing.InQuad

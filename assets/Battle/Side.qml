@@ -29,6 +29,7 @@ Formation {
                 anchors.centerIn: card.frame
                 color: Theme.paleGold
                 font.pixelSize: 80
+                opacity: card.frame.opacity
                 text: side.hasIcons ? "" : (card.plate.text.match(/[\u4e00-\u9fff]/g) ?? ["人"]).pop()
             }
         }
