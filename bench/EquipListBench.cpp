@@ -96,6 +96,7 @@ void ScrollEquipList(benchmark::State& state) {
 }
 BENCHMARK(ScrollEquipList)->Arg(FewPieces)->Arg(ManyPieces)->Unit(benchmark::kMillisecond);
 
+/// Every piece that is not locked, three a frame, with the list redrawn in each.
 void DismantleEquipList(benchmark::State& state) {
     for (auto _ : state) {
         Armoury armoury(state.range(0));
@@ -109,7 +110,7 @@ void DismantleEquipList(benchmark::State& state) {
 }
 BENCHMARK(DismantleEquipList)
     ->Arg(FewPieces)
-    ->Arg(300)
+    ->Arg(ManyPieces)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

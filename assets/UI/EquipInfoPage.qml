@@ -62,12 +62,12 @@ Item {
                 Flourish {
                     Layout.fillWidth: true
                 }
-                Line {
-                    Layout.margins: 12
-                    spacing: 80
+                Group {
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    spacing: 0
 
                     ValueRow {
-                        hasRule: false
                         label: "类型:"
                         labelName: "type"
                     }

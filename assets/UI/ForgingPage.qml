@@ -20,13 +20,11 @@ SheetPage {
         Heading {
             text: "材料"
         }
-        PaperList {
-            Layout.maximumHeight: 520
+        List {
+            Layout.maximumHeight: 500
             columns: 4
             followsEnd: true
-            isPaper: false
             objectName: "list"
-            padding: 36
             spacing: 16
 
             template: T.Button {
@@ -37,7 +35,7 @@ SheetPage {
 
                 Box {
                     anchors.fill: parent
-                    color: slot.down ? Theme.night : slot.hovered ? Theme.panelLight : Theme.panel
+                    color: slot.down ? Theme.night : slot.hovered ? Theme.panelLight : Theme.well
                     radius: Theme.radius
                     rimColor: Theme.dimGold
                 }

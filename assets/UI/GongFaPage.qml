@@ -5,7 +5,7 @@ ListPage {
     emptyText: "尚未习得功法"
     title: "功法"
 
-    template: NameRow {
-        detailName: "txtState"
+    template: LoreRow {
+        source: Qt.resolvedUrl("../Atlas/Icon/book_blue.svg")
     }
 }

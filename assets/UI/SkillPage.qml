@@ -6,14 +6,7 @@ ListPage {
     hasHelp: true
     title: "技能"
 
-    template: NameRow {
-        detailName: "txtState"
-
-        Glyph {
-            color: Theme.paleInk
-            name: "Chevron"
-            rotation: -90
-            size: 36
-        }
+    template: LoreRow {
+        source: Qt.resolvedUrl("../Atlas/Icon/slip_gold.svg")
     }
 }

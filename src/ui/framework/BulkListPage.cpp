@@ -15,6 +15,10 @@ void BulkListPage::OnReFocus() {
     ListPage::OnReFocus();
 }
 
+void BulkListPage::LateUpdate() {
+    if (isStale_) RefreshList();
+}
+
 void BulkListPage::ResetSelectAll() {
     SetToggle("content/context/list/top/toggle", [this](bool isOn) {
         for (const auto& tick : ticks_) tick.box->SetValue(isOn && !tick.isSpared);

@@ -13,13 +13,18 @@ protected:
     template <class List, class Render>
     void SetRows(List records, Render render) {
         ticks_.clear();
+        isStale_ = false;
         ListPage::SetRows(std::move(records), std::move(render));
     }
 
     /// For each row as it is drawn. "Select all" passes over a spared row, but the player may tick it.
     void BindTick(const Node& row, bool isSpared, Action dismantle);
 
+    /// Redraws at the end of the frame: once, however many dismantle replies come in it.
+    void RefreshSoon() { isStale_ = true; }
+
     void OnReFocus() override;
+    void LateUpdate() override;
 
 private:
     struct Tick {
@@ -32,4 +37,5 @@ private:
     void DismantleTicked();
 
     std::vector<Tick> ticks_;
+    bool isStale_ = false;
 };

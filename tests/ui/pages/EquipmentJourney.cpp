@@ -1,6 +1,6 @@
 #include "config/ConfigManager.h"
 #include "core/StringExtend.h"
-#include "support/screen/ScreenFixture.h"
+#include "support/screen/ItemsFixture.h"
 #include "ui/framework/UIManager.h"
 
 using GameLogic::DB_Equip;
@@ -8,14 +8,14 @@ using testing::ElementsAre;
 
 namespace {
 
-class EquipmentJourney : public ScreenFixture {
+class EquipmentJourney : public ItemsFixture {
 protected:
     static constexpr int Shard = ItemConst::EquipDecItemConfigId;
     const std::string list = "EquipPage/content/context/list/";
     const std::string card = "EquipInfoPage/content/equip/";
 
     void SetUp() override {
-        ScreenFixture::SetUp();
+        ItemsFixture::SetUp();
         CreateRole();
     }
 
@@ -35,19 +35,7 @@ protected:
     static void Worn(DB_Equip& equip) { equip.equip_guid = role().guid; }
     static void Locked(DB_Equip& equip) { equip.is_lock = true; }
 
-    static std::uint32_t Shards() {
-        const auto stack =
-            gameData().Find<GameLogic::DB_Item>([](const auto& item) { return item.config_id == Shard; });
-        return stack ? stack->count : 0;
-    }
-
-    std::vector<std::string> Names() {
-        std::vector<std::string> names;
-        for (int row = 0; row < RowCount("EquipPage/content/context/list"); ++row) {
-            names.push_back(Text(list + std::to_string(row) + "/txtName"));
-        }
-        return names;
-    }
+    std::vector<std::string> Names() { return Column("EquipPage/content/context/list", "txtName"); }
 
     void OpenFirstPiece() {
         Tap("MainPage2/bottom/btnEquip");
@@ -87,8 +75,7 @@ TEST_F(EquipmentJourney, APieceIsWornLockedAndKeptSo) {
     Tap("EquipInfoPage/mask");
     EXPECT_THAT(Names(), ElementsAre("青锋剑 [锁]"));
 
-    Restart();
-    LogIn();
+    RestartAndLogIn();
     EXPECT_TRUE(gameData().Find<DB_Equip>(guid)->is_lock);
     OpenFirstPiece();
     Tap(card + "btns/0");
@@ -131,13 +118,13 @@ TEST_F(EquipmentJourney, DismantlingAsksFirstAndPaysWhatItPromised) {
     EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "分解:青锋剑+2");
     EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtContent"), "本次分解将获得18*法宝碎片");
     Tap("CommonConfirmPage/content/bg/btnCancel");
-    EXPECT_EQ(Shards(), 0);
+    EXPECT_EQ(Held(Shard), 0);
 
     Tap(card + "btns/1");
     Tap("CommonConfirmPage/content/bg/btnConfirm");
     EXPECT_THAT(Pages(), ElementsAre("MainPage2", "EquipPage", "RewardInfoPage"));
     EXPECT_EQ(Text("RewardInfoPage/content/rewards/0/txtCount"), "x18");
-    EXPECT_EQ(Shards(), 18);
+    EXPECT_EQ(Held(Shard), 18);
     EXPECT_THAT(Names(), testing::IsEmpty());
 }
 
@@ -158,10 +145,9 @@ TEST_F(EquipmentJourney, SelectAllSparesLockedAndWornPiecesButAHandTickDoesNot) 
     Wait(0.1);
     EXPECT_THAT(Pages(), ElementsAre("MainPage2", "EquipPage"));
     EXPECT_THAT(Names(), ElementsAre("流云刀", "玄龟盾 [锁]"));
-    EXPECT_EQ(Shards(), 8 * 6);
+    EXPECT_EQ(Held(Shard), 8 * 6);
 
-    Restart();
-    LogIn();
+    RestartAndLogIn();
     EXPECT_EQ(gameData().FindAll<DB_Equip>().size(), 2);
 }
 

@@ -48,7 +48,7 @@ void EquipPage::ShowRow(const EquipManager::Ptr& equip, const Node& row) {
 
 void EquipPage::McCsEquipDec(const CS_EQUIP_DEC_RSP& rsp) {
     ReportRefusal(rsp, "分解失败:");
-    RefreshList();
+    RefreshSoon();
 }
 
 void EquipPage::McCsTestRandomEquip(const CS_TEST_RANDOM_EQUIP_RSP& rsp) {
