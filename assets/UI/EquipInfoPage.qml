@@ -1,31 +1,17 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import "Kit"
 
 Item {
     anchors.fill: parent
 
-    // This popup has no close button, so the mask is the words that say how to leave, and the shade acts for it.
-    Shade {
-        objectName: ""
-
-        onClicked: mask.clicked()
-    }
-    T.Button {
-        id: mask
-
+    Shade {}
+    Plate {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: content.bottom
-        focusPolicy: Qt.NoFocus
-        height: 110
-        objectName: "mask"
-        width: 400
-
-        Plate {
-            anchors.centerIn: parent
-            text: "点击空白处关闭"
-        }
+        anchors.topMargin: 30
+        objectName: ""
+        text: "点击空白处关闭"
     }
     Item {
         id: content

@@ -1,14 +1,25 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// Darkens what lies under a page and takes the taps and the wheel that miss it.
+// Darkens what lies under a page and takes the taps and the wheel that miss it. It passes those taps to "mask",
+// a strip of it that no panel covers, so that a script which clicks the middle of "mask" does reach the shade.
 T.Button {
     anchors.fill: parent
     focusPolicy: Qt.NoFocus
-    objectName: "mask"
     wheelEnabled: true
 
     background: Rectangle {
         color: Theme.shade
+    }
+
+    onClicked: mask.clicked()
+
+    T.Button {
+        id: mask
+
+        focusPolicy: Qt.NoFocus
+        height: 80
+        objectName: "mask"
+        width: parent.width
     }
 }

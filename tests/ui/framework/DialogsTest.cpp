@@ -14,7 +14,7 @@ namespace {
 class Dialogs : public UiFixture {
 protected:
     static std::size_t PageCount() { return UIManager::OpenPages().size(); }
-    void TapShade(const std::string& page) { Tap(page + "/mask", 0.5f, 0.02f); }
+    void TapShade(const std::string& page) { Tap(page + "/mask"); }
 
     /// Notes an answer, and whether its dialog had closed by then.
     void Note(const auto& answer) {

@@ -33,7 +33,7 @@ TEST_F(BagJourney, TabsSortTheStacksAndAScrollTeachesItsRecipe) {
     Tap("BagPage/content/title/btnHelp");
     EXPECT_EQ(Pages().back(), "HelpPage");
     Shot("bag-help");
-    Tap("HelpPage/mask", 0.5f, 0.02f);
+    Tap("HelpPage/mask");
 
     for (const auto& [tab, item] : {std::pair(1, Herb), {3, Seedling}, {2, RecipeScroll}}) {
         Tap(fmt::format("BagPage/content/tabs/{}", tab));

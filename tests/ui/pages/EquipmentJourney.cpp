@@ -54,7 +54,7 @@ TEST_F(EquipmentJourney, TheListPutsWornPiecesFirstAndSortsByType) {
     Own("流云刀", Worn);
 
     Tap("EquipPage/content/title/btnHelp");
-    Tap("HelpPage/mask", 0.5f, 0.02f);
+    Tap("HelpPage/mask");
     EXPECT_THAT(Names(), ElementsAre("流云刀", "青锋剑+3", "玄龟盾 [锁]"));
     EXPECT_TRUE(IsShown(list + "0/txtState"));
     EXPECT_FALSE(IsShown(list + "1/txtState"));
@@ -84,7 +84,7 @@ TEST_F(EquipmentJourney, APieceIsWornLockedAndKeptSo) {
     for (int worn = 0; worn < gameData().GetRealmLimits().EquipCount; ++worn) Own("流云刀", Worn);
     Tap(card + "btns/0");
     EXPECT_EQ(Tip(), "已到达当前等级的最大法宝佩戴数量");
-    Tap("EquipInfoPage/mask", 0.5f, -8);
+    Tap("EquipInfoPage/mask", 0.5f, 23);  // The shade, far below its named strip.
     EXPECT_THAT(Pages(), ElementsAre("MainPage2", "EquipPage")) << "the shade closes it too";
 }
 

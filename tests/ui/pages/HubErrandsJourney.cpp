@@ -129,7 +129,7 @@ TEST_F(HubErrandsJourney, AFinishedTaskIsHandedInOnce) {
     Shot("task");
     Tap("TaskInfoPage/content/common/btns/0");
     EXPECT_THAT(Pages(), ElementsAre("MainPage2", "TaskPage", "RewardInfoPage"));
-    Tap("RewardInfoPage/mask", 0.5f, 0.02f);
+    Tap("RewardInfoPage/mask");
     EXPECT_EQ(RowCount("TaskPage/content/items"), count - 1);
 
     Restart();

@@ -113,7 +113,7 @@ TEST_F(LegacyHubJourney, AFightOnTheMapEndsOnTheMainHub) {
     Tap(Popup("btns/0"));
     ASSERT_THAT(Pages(), ElementsAre("BattlePage"));
     for (int second = 0; second < 600 && Pages().back() != "BattleResultPage"; ++second) Wait(1);
-    Tap("BattleResultPage/mask", 0.5f, 0.02f);
+    Tap("BattleResultPage/mask");
     EXPECT_THAT(Pages(), ElementsAre("MainPage2"));
 }
 
@@ -134,7 +134,7 @@ TEST_F(LegacyHubJourney, GatheringFillsTheBagAndEmptiesTheRow) {
         Tap(Popup("btns/0"));
         ASSERT_THAT(Pages(), ElementsAre("MainPage", "RewardInfoPage"));
         EXPECT_GT(BagManager::GetItemCountByConfigId(item), owned);
-        Tap("RewardInfoPage/mask", 0.5f, 0.02f);
+        Tap("RewardInfoPage/mask");
         EXPECT_EQ(RowCount(Units), rows - 1);
 
         // The same unit again, now that it is gone.

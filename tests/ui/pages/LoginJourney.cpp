@@ -20,7 +20,7 @@ TEST_F(LoginJourney, ANewPlayerNamesARoleAndFindsItAgain) {
     Shot("login");
     Tap(LoginButton);
     EXPECT_FALSE(IsShown(LoginButton));
-    Tap("CreatePage/mask", 0.5f, 0.02f);
+    Tap("CreatePage/mask");
     Tap(LoginButton);
 
     const auto offered = Text(NameField);
