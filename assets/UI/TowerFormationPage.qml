@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import "Kit"
 
 SheetPage {
@@ -9,27 +8,8 @@ SheetPage {
     Group {
         objectName: "context"
 
-        Item {
-            Layout.fillWidth: true
-            implicitHeight: formation.implicitHeight
-
-            Formation {
-                id: formation
-
-                facesDown: true
-                rowHeight: 300
-                width: parent.width
-                y: 24
-            }
-            Heading {
-                text: "后排"
-                width: parent.width
-            }
-            Heading {
-                text: "前排"
-                width: parent.width
-                y: formation.rowHeight
-            }
+        FormationBoard {
+            facesDown: true
         }
         Button {
             isPrimary: true

@@ -1,13 +1,16 @@
 import QtQuick
 import QtQuick.Layouts
 
-// Another player's sheet: "title/txtLv", "tabs", and under "context" the panels "attr" and "skill", each with
-// a "list". Children go under the panels.
+// The sheet of another player or of a pet: "title/txtLv", "tabs", and under "context" the panels "attr" and
+// "skill", each with a "list". Children go under the panels.
 SheetPage {
     id: page
 
     // Items under the attributes.
     property alias attrItems: attr.data
+    property alias attrColumns: attrList.columns
+    // Further panels, which the page gives tabs.
+    property alias panels: context.data
     // The names of further panels, which have no tab.
     property alias sparePanels: spares.model
 
@@ -27,6 +30,8 @@ SheetPage {
         isPaper: false
     }
     Group {
+        id: context
+
         objectName: "context"
 
         Group {
@@ -35,6 +40,8 @@ SheetPage {
             objectName: "attr"
 
             PaperList {
+                id: attrList
+
                 columnSpacing: 44
                 columns: 2
                 isPaper: false

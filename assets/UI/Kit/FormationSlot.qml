@@ -37,8 +37,9 @@ T.Button {
     UnitCard {
         id: card
 
-        anchors.centerIn: parent
         hasHealth: false
         width: slot.width
+        // Centred for a name of two lines, so that the frames of a row stay level whatever the names.
+        y: (slot.height - 200) / 2
     }
 }

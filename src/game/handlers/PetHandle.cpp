@@ -1,5 +1,7 @@
 #include "game/handlers/PetHandle.h"
 
+#include "game/common/PetCommon.h"
+
 namespace GameLogic {
 
 using namespace GameProtocol;
@@ -7,8 +9,6 @@ using namespace GameProtocol;
 namespace {
 
 constexpr std::size_t MostReleasedAtOnce = 10;
-constexpr std::uint32_t KeepCurrent = 1;
-constexpr std::uint32_t TakeCandidates = 2;
 
 /// As many of the offered items as it takes to cross into `levelCap`, and at least one.
 std::int64_t ItemsToFeed(const DB_Pet& pet, std::uint32_t levelCap, int expPerItem, std::uint32_t offered) {
@@ -29,12 +29,6 @@ void Grow(DB_Pet& pet, std::uint32_t levelCap) {
         pet.exp -= level->UpExp;
         pet.lv += 1;
     }
-}
-
-/// The pills that a released pet gives back for all that it has eaten.
-std::uint64_t PillsFor(const DB_Pet& pet) {
-    const auto eaten = std::int64_t{ConfigManager::GetExp(pet.lv)} + pet.exp;
-    return Numeric::Saturate<std::uint64_t>(eaten * 7 / 10000 + 1);
 }
 
 }  // namespace
@@ -83,7 +77,7 @@ CS_PET_DEC_RSP PetHandle::PET_DEC(const CS_PET_DEC_REQ& req) {
     if (pets.size() > MostReleasedAtOnce) pets.resize(MostReleasedAtOnce);
 
     std::uint32_t pills = 0;
-    for (const auto& pet : pets) AddCapped(pills, PillsFor(*pet));
+    for (const auto& pet : pets) AddCapped(pills, PetCommon::PillsFor(pet->lv, pet->exp));
     for (const auto& pet : pets) gameData().Remove(*pet);
     AddItemDataAndUpdate(ItemConst::PetDecItemConfigId, pills);
 
@@ -120,8 +114,8 @@ Response PetHandle::Select(std::int64_t guid, std::uint32_t choice, List DB_Pet:
     const auto pet = gameData().Find<DB_Pet>(guid);
     if (!pet) return Refuse(-1, "找不到灵宠:{}", guid);
     auto& pending = *pet.*candidates;
-    const bool takes = choice == TakeCandidates && !pending.empty();
-    if (!takes && choice != KeepCurrent) return Refuse(-2, "错误的技能index选择:{}", choice);
+    const bool takes = choice == PetCommon::TakeCandidates && !pending.empty();
+    if (!takes && choice != PetCommon::KeepCurrent) return Refuse(-2, "错误的技能index选择:{}", choice);
 
     if (takes) *pet.*current = pending;
     pending.clear();

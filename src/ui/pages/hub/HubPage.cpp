@@ -5,10 +5,12 @@
 #include "engine/view/Markup.h"
 #include "ui/pages/bag/BagPage.h"
 #include "ui/pages/equipment/EquipPage.h"
+#include "ui/pages/formation/PreBattlePage.h"
 #include "ui/pages/gongfa/GongFaPage.h"
 #include "ui/pages/imprints/SharePage.h"
 #include "ui/pages/life/LifePage.h"
 #include "ui/pages/mall/MallPage.h"
+#include "ui/pages/pets/PetPage.h"
 #include "ui/pages/rank/RankPage.h"
 #include "ui/pages/role/RolePage.h"
 #include "ui/pages/settings/SetPage.h"
@@ -25,8 +27,8 @@ PageOption MenuEntry(const char* label) {
 
 void OpenBattleMenu() {
     OpenCommonGridPage("战斗", {
-                                   {"备战", {}},
-                                   {"灵兽", {}},
+                                   MenuEntry<PreBattlePage>("备战"),
+                                   MenuEntry<PetPage>("灵兽"),
                                    MenuEntry<SkillPage>("技能"),
                                    MenuEntry<GongFaPage>("功法"),
                                    MenuEntry<SharePage>("刻印"),

@@ -4,19 +4,12 @@
 
 namespace {
 
-/// Hides every other panel, and returns the list of this one.
-Node ShowPanel(BasePage& page, std::string_view name) {
-    const auto context = page.GetChild("content/context");
-    for (const auto& panel : context->Children()) panel->SetActive(panel->Name() == name);
-    return context / name / "list";
-}
-
 void ShowAttr(BasePage& page, const FighterSheet& sheet) {
     std::vector<InfoRow> rows;
     for (const auto type : AllBattleAttrTypes) {
         rows.push_back({ConfigManager::GetAttrName(type), sheet.attrs[type].ToString()});
     }
-    const auto list = ShowPanel(page, "attr");
+    const auto list = ShowFighterPanel(page, "attr");
     page.SetInfoRows(list, std::move(rows));
     page.ScrollToTop(list);
 }
@@ -28,10 +21,16 @@ void ShowSkill(BasePage& page, const FighterSheet& sheet) {
                                            config.Quality, false);
         page.SetButtonAction(row, [skill] { Navigation::OpenTipPage<CommonSkillInfoPage>(skill); });
     };
-    page.SetItemList(ShowPanel(page, "skill"), sheet.skills, draw);
+    page.SetItemList(ShowFighterPanel(page, "skill"), sheet.skills, draw);
 }
 
 }  // namespace
+
+Node ShowFighterPanel(BasePage& page, std::string_view name) {
+    const auto context = page.GetChild("content/context");
+    for (const auto& panel : context->Children()) panel->SetActive(panel->Name() == name);
+    return context / name / "list";
+}
 
 void ShowFighter(BasePage& page, const FighterSheet& sheet) {
     page.SetTextContent("content/title/lblTitle", Engine::Markup::Literal(sheet.name));

@@ -15,5 +15,8 @@ struct FighterSheet {
     std::vector<CommonSkillInfoPageArg> skills{};
 };
 
+/// Shows one panel of a `FighterPage` in place of the others, and returns its list.
+Node ShowFighterPanel(BasePage& page, std::string_view name);
+
 /// Fills a page whose template is a `FighterPage`: its title, and the tabs of attributes and skills.
 void ShowFighter(BasePage& page, const FighterSheet& sheet);
