@@ -83,6 +83,18 @@ TEST_F(BagJourney, EachKindOfItemOffersItsOwnButtons) {
     EXPECT_THAT(Pages(), ElementsAre("MainPage2", "BagPage", "ItemInfoPage", "UpPage"));
 }
 
+TEST_F(BagJourney, PetItemsLeadToThePets) {
+    const auto petItems = {ItemConst::PetSkillRandomItemConfigId, ItemConst::PetAttrRandomItemConfigId,
+                           ItemConst::PetDecItemConfigId};
+    OpenBagOf(petItems, 1);
+    for (const int item : petItems) {
+        OpenItem(item);
+        Tap(UseOne);
+        EXPECT_THAT(Pages(), ElementsAre("MainPage2", "BagPage", "PetPage")) << item;
+        Tap("PetPage/content/title/btnClose");
+    }
+}
+
 TEST_F(BagJourney, ThePopupFollowsAUseThatOnlyPartlyApplied) {
     OpenBagOf({ExpPill}, 10);
     Tune<StateInfoConfig>(1).ExpDanUseCount = 4;
