@@ -119,6 +119,43 @@ TEST_F(HubJourney, TheLogKeepsTheLatestLines) {
     EXPECT_EQ(LogLine(48), "[系统]:60");
 }
 
+TEST_F(HubJourney, EveryButtonOpensItsPage) {
+    CreateRole();
+    const std::pair<std::string, std::string> buttons[] = {
+        {"top/safeArea/avatar", "RolePage"},  {"top/safeArea/right/btnSet", "SetPage"},
+        {"bottom/btnRole", "RolePage"},       {"bottom/btnBag", "BagPage"},
+        {"bottom/btnLife", "LifePage"},       {"bottom/btnEquip", "EquipPage"},
+        {"bottom/btnGongFa", "GongFaPage"},   {"bottom/btnSkill", "SkillPage"},
+        {"bottom/btnTask", "TaskPage"},       {"content/btns/btnMap", "MapPage2"},
+        {"content/btns/btnTask", "TaskPage"}, {"content/btns/btnTower", "TowerPage"},
+        {"content/btns/btnMall", "MallPage"}, {"content/btns/btnShop", "ShopPage"},
+        {"content/btns/btnClan", "SwayPage"},
+    };
+    for (const auto& [button, page] : buttons) {
+        Tap("MainPage2/" + button);
+        EXPECT_THAT(Pages(), ElementsAre("MainPage2", page));
+        EXPECT_EQ(UIManager::tipPageList().pages().size(), page == "ShopPage" ? 1u : 0u);
+        UIManager::CloseCurPage();
+    }
+
+    Tap("MainPage2/content/btns/btnRank");
+    EXPECT_EQ(Tip(), "该玩法必须连接服务器才能进行");
+
+    Tap("MainPage2/bottom/btnBattle");
+    const std::pair<std::string, std::string> options[] = {{"备战", "PreBattlePage"},
+                                                           {"灵兽", "PetPage"},
+                                                           {"技能", "SkillPage"},
+                                                           {"功法", "GongFaPage"},
+                                                           {"刻印", "SharePage"}};
+    for (int index = 0; const auto& [label, page] : options) {
+        const auto option = fmt::format("CommonGridPage/content/list/{}", index++);
+        EXPECT_EQ(Text(option), label);
+        Tap(option);
+        EXPECT_THAT(Pages(), ElementsAre("MainPage2", "CommonGridPage", page));
+        UIManager::CloseCurPage();
+    }
+}
+
 class VeteranHubJourney : public HubJourney {
 protected:
     VeteranHubJourney() { Bot::WriteSampleSave(environment, clock, Bot::LateGame); }
