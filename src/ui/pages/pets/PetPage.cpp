@@ -32,5 +32,5 @@ void PetPage::ShowRow(const PetManager::Ptr& pet, const Node& row) {
 }
 
 void PetPage::McCsPetDec(const CS_PET_DEC_RSP& rsp) {
-    if (PetInfoPage::ReportRelease(rsp)) RefreshList();
+    if (PetInfoPage::ReportRelease(rsp)) RefreshSoon();
 }
