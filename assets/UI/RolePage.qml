@@ -64,6 +64,8 @@ SheetPage {
                 label: "可穿戴法宝数量"
             }
             List {
+                id: equipList
+
                 objectName: "equipList"
                 spacing: 16
 
@@ -79,6 +81,7 @@ SheetPage {
             }
             Footnote {
                 text: "境界越高，可穿戴的法宝越多"
+                visible: equipList.implicitHeight < 860
             }
         }
         TabPanel {

@@ -102,6 +102,23 @@ TEST_F(HubErrandsJourney, TheBattlesMoveToAnyOtherArea) {
     EXPECT_EQ(role().battle_map_id, chosen);
 }
 
+TEST_F(HubErrandsJourney, TheLifeMenuLeadsToEachOfItsPages) {
+    Tap("MainPage2/bottom/btnLife");
+    Shot("life");
+    for (const auto& [button, page] : std::vector<std::pair<std::string, std::string>>{
+             {"btnAlchemy", "AlchemyPage"},
+             {"btnPlant", "PlantPage"},
+             {"btnForging", "ForgingPage"},
+             {"btnCultivation", "CultivationPage"},
+             {"btnPet", "PetPage"},
+             {"btnBattle", "PreBattlePage"},
+         }) {
+        Tap("LifePage/content/list/" + button);
+        EXPECT_THAT(Pages(), ElementsAre("MainPage2", "LifePage", page));
+        Tap(page + "/mask", 0.5f, 0.02f);
+    }
+}
+
 TEST_F(HubErrandsJourney, AFinishedTaskIsHandedInOnce) {
     const auto finish = [](std::int64_t guid) {
         const auto task = gameData().Find<GameLogic::DB_Task>(guid);

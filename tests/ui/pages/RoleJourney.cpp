@@ -231,6 +231,50 @@ protected:
     }
 };
 
+TEST_F(VeteranRoleJourney, EverySlotCanBeInspectedEmptiedAndFilled) {
+    const auto held = [] {
+        return EquipManager::GetCurUpEquips().size() + GongFaManager::GetCurUpEquips().size() +
+               SkillManager::GetAllSkills().size() - SkillManager::GetAllUnEquipSkills(0).size();
+    };
+    const auto full = held();
+    Shot("role-late");
+    Show(Elements);
+    EXPECT_EQ(Text(Sheet("element/attr/ItemList/4/attr2/txtValue")),
+              RoleManager::GetMergeBattleAttr()[BattleAttrType::EarthDefense].ToString());
+    Shot("role-late-elements");
+
+    for (const auto& [tab, list, popup] : {std::tuple{Equipment, "equip/equipList", "EquipInfoPage"},
+                                           std::tuple{GongFa, "gf/mainList", "GongFaInfoPage"},
+                                           std::tuple{GongFa, "gf/lessList", "GongFaInfoPage"},
+                                           std::tuple{Skills, "skill/list", "SkillInfoPage"}}) {
+        SCOPED_TRACE(list);
+        Show(tab);
+        Shot(fmt::format("role-late-{}", int{tab}));
+        // Skills keep their places; in the other lists the empty slots come last.
+        const auto slot = fmt::format("{}/{}", Sheet(list), tab == Skills ? 0 : RowCount(Sheet(list)) - 1);
+        Tap(slot);
+        ASSERT_EQ(Pages().back(), popup);
+        Tap(std::string(popup) + "/mask", 0.5f, 0.02f);
+
+        Tap(slot + "/info/btnDown");
+        EXPECT_TRUE(IsShown(slot + "/empty"));
+        EXPECT_EQ(held(), full - 1);
+
+        Tap(slot);
+        // The last choice, since the first may be a gong fa from another slot.
+        const std::string choices = "CommonListPage/content/list/items";
+        const auto choice = fmt::format("{}/{}", choices, RowCount(choices) - 1);
+        const auto name = Text(choice + "/txtName");
+        Tap(choice);
+        EXPECT_EQ(Pages().back(), "RolePage");
+        EXPECT_EQ(Text(slot + "/info/txtName"), name);
+    }
+
+    Restart();
+    LogIn();
+    EXPECT_EQ(held(), full);
+}
+
 TEST_F(VeteranRoleJourney, ARefusedSkillIsReported) {
     Show(Skills);
     Tap(Sheet("skill/list/0/info/btnDown"));

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "core/NumberText.h"
+#include "ui/pages/gongfa/GongFaProgress.h"
 #include "ui/pages/role/ExpColor.h"
 #include "ui/text/CommonText.h"
 
 float CultivationPreview::Progress(std::int64_t gain) const {
-    if (gongFa.GetExp() == 0) return 0;
-    return std::clamp(static_cast<float>(gongFaExp + gain) / static_cast<float>(gongFa.GetExp()), 0.f, 1.f);
+    return GetGongFaProgress(Numeric::Saturate<std::uint32_t>(gongFaExp + gain), gongFa.GetExp());
 }
 
 std::vector<std::string> CultivationPreview::Describe(int rounds) const {
