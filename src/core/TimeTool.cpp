@@ -23,7 +23,7 @@ TimeTool::DateTime Now() {
 }  // namespace
 
 std::uint64_t TimeTool::GetCurTime() {
-    return static_cast<std::uint64_t>(TimeStamp(Now()));
+    return Numeric::Saturate<std::uint64_t>(TimeStamp(Now()));
 }
 
 TimeTool::DateTime TimeTool::GetDateTime(std::int64_t timeStamp) {
@@ -81,7 +81,7 @@ namespace ZelvoEngine_Chat {
 
 std::uint64_t TimeTools::UTCUnixMilliTimestamp() {
     const auto now = chrono::floor<chrono::milliseconds>(Engine::Clock::Now());
-    return static_cast<std::uint64_t>(now.time_since_epoch().count());
+    return Numeric::Saturate<std::uint64_t>(now.time_since_epoch().count());
 }
 
 std::string TimeTools::UTCUnixTimestamp2ShortTimeString(std::uint64_t value) {

@@ -203,6 +203,10 @@ TEST_F(SqlManagerTest, IdentifiersRiseAboveAllStoredOnesWhateverTheClockDoes) {
         const auto next = DB_Pet_Attr(1, BattleAttrType::Hit, 1).guid;
         ASSERT_EQ(next, std::exchange(last, next) + 1) << "reading drew none, and none repeats";
     }
+
+    Jump(-2'000'000'000);  // to before 1970
+    EXPECT_EQ(DB_Pet_Attr(1, BattleAttrType::Hit, 1).guid, last + 1);
+    EXPECT_EQ(TimeTool::GetCurTime(), 0u);
 }
 
 TEST_F(SqlManagerTest, ASaveUploadsAtMostOnceAMinuteWhileConnected) {
