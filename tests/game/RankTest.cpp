@@ -102,6 +102,12 @@ TEST_F(Rank, AHostileSaveGetsNoResponseAndChangesNothing) {
     strangePet.config_id = 404;
     auto overRefined = Armour(OpponentGuid);
     overRefined.enhanced_count = 4'000'000'000;
+    auto learnedPet = pet;
+    learnedPet.skills.resize(1000, pet.skills.front());
+    const DB_Skill skill(Skill::Slash, OpponentGuid);
+    auto endlessPlan = PlanWith(pet, {});
+    endlessPlan.skills.assign(1000, skill.guid);
+    PutRows("BattleAttrNumber", R"({"Id": 2, "Health": 0})");
     const std::string saves[] = {
         "",
         "{}",
@@ -109,9 +115,12 @@ TEST_F(Rank, AHostileSaveGetsNoResponseAndChangesNothing) {
         R"({"a":)" + std::string(1'000'000, '['),
         R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
         SaveWith(Cultivation(0)),
+        SaveWith(Cultivation(2)),  // without health
         SaveWith(Cultivation(4'000'000'000)),
         SaveWith(Armour(OpponentGuid, 4'000'000'000)),
         SaveWith(overRefined),
+        SaveWith(skill, endlessPlan),
+        SaveWith(learnedPet, PlanWith(pet, {0})),
         SaveWith(strangePet, PlanWith(pet, {0})),
         SaveWith(pet, PlanWith(pet, {10})),
         SaveWith(pet, PlanWith(pet, {4'000'000'000})),

@@ -1,5 +1,7 @@
 #include "game/rank/RankCommon.h"
 
+#include <stdexcept>
+
 #include "game/GameManager.h"
 #include "game/Loadout.h"
 #include "game/common/BattleCommon.h"
@@ -10,6 +12,7 @@ RoundBattle::BattleFormation GetRankFormation(const RankData& opponent) {
     const auto plan = opponent.GetBattlePlan(RankData::PlanIndex);
     auto formation = Loadout::GetCompanions(opponent, *plan, Loadout::Imprints::StayOut);
     formation.Set(Loadout::PlayerSlot, RoundBattle::CreateByMapUnit(opponent));
+    if (formation.IsAllDeath()) throw std::invalid_argument("防御队伍没有活跃的战斗单位");
     return formation;
 }
 

@@ -5,6 +5,19 @@
 #include "game/Loadout.h"
 
 namespace GameLogic {
+namespace {
+
+/// Far more than play can give one fighter. Each skill costs memory in a battle and a row on a page.
+constexpr std::size_t MaxSkillsPerFighter = 64;
+
+template <class Record>
+void CheckSkillCounts(const RecordView& records) {
+    if (records.Exists<Record>([](const Record& held) { return held.skills.size() > MaxSkillsPerFighter; })) {
+        throw std::invalid_argument("The opponent's save holds too many skills");
+    }
+}
+
+}  // namespace
 
 void RankData::Init(std::shared_ptr<const JsonSql> jsonSql, DB_Role opponent) {
     jsonSql_ = std::move(jsonSql);
@@ -16,6 +29,8 @@ void RankData::Init(std::shared_ptr<const JsonSql> jsonSql, DB_Role opponent) {
     ReadListData<DB_Skill>();
     ReadListData<DB_Battle_Plan>();
     ReadListData<DB_Pet>();
+    CheckSkillCounts<DB_Battle_Plan>(*this);
+    CheckSkillCounts<DB_Pet>(*this);
 }
 
 const JsonSql& RankData::Save() const {
