@@ -24,6 +24,7 @@ void BattlePlanHandle::BindEvent() {
 }
 
 CS_BATTLE_PLAN_UP_UNIT_RSP BattlePlanHandle::BATTLE_PLAN_UP_UNIT(const CS_BATTLE_PLAN_UP_UNIT_REQ& req) {
+    Debug::Log(fmt::format("上阵:{}", req.unit().index()));
     const auto plan = TryGetEquipPlan(req.plan_index());
     const auto slot = req.unit().index();
     const auto guid = req.unit().unit_guid();
@@ -52,6 +53,7 @@ CS_BATTLE_PLAN_UP_UNIT_RSP BattlePlanHandle::BATTLE_PLAN_UP_UNIT(const CS_BATTLE
 
 CS_BATTLE_PLAN_DOWN_UNIT_RSP BattlePlanHandle::BATTLE_PLAN_DOWN_UNIT(
     const CS_BATTLE_PLAN_DOWN_UNIT_REQ& req) {
+    Debug::Log(fmt::format("下阵:{}", req.index()));
     const auto plan = TryGetEquipPlan(req.plan_index());
     if (std::ranges::count(plan->battle_units, req.index(), &DB_Battle_Plan_Battle_Unit::index) == 0) {
         return Refuse(-2, "当前位置不存在任何单位:{}", req.plan_index());

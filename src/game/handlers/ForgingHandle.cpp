@@ -62,7 +62,7 @@ DB_Equip Forge(std::int64_t roleGuid, const std::vector<Portion>& portions) {
     }
     equip.type = TypeFor(equip.attrs);
     equip.lv = ForgingCommon::GetEquipLv(equip.attrs);
-    equip.quality = static_cast<GameQualityType>(ForgingCommon::GetEquipQuality(equip.attrs));
+    equip.quality = ForgingCommon::GetEquipQuality(equip.attrs);
     equip.name = ForgingCommon::GetEquipName(equip.type);
     return equip;
 }
@@ -77,9 +77,10 @@ CS_EQUIP_FORGE_RSP ForgingHandle::EQUIP_FORGE(const CS_EQUIP_FORGE_REQ& req) {
     if (req.mats().empty()) return Refuse(-1, "锻造材料不能为空");
 
     const auto portions = Portions(req);
+    std::vector<std::shared_ptr<DB_Item>> stacks;
     std::int64_t forgeValue = 0;
     for (const auto& [itemId, units] : portions) {
-        const auto stack = FindItemByConfig(itemId);
+        const auto stack = stacks.emplace_back(FindItemByConfig(itemId));
         if (!stack) return Refuse(-2, "道具不存在");
         if (stack->count < units) return Refuse(-3, "道具数量不足");
         const auto& material = ConfigManager::Require<ItemInfoConfig>(itemId);
@@ -91,7 +92,7 @@ CS_EQUIP_FORGE_RSP ForgingHandle::EQUIP_FORGE(const CS_EQUIP_FORGE_REQ& req) {
         return Refuse(-5, "当前炼器术不足以使用这么高的灵力材料");
     }
 
-    for (const auto& [itemId, units] : portions) SpendItem(*FindItemByConfig(itemId), units);
+    for (std::size_t i = 0; i < stacks.size(); ++i) SpendItem(*stacks[i], portions[i].units);
 
     CS_EQUIP_FORGE_RSP rsp;
     if (ZelvoEngine::Random::IsTrigger(GameConst::Forge_Success_Rate)) {
@@ -101,7 +102,9 @@ CS_EQUIP_FORGE_RSP ForgingHandle::EQUIP_FORGE(const CS_EQUIP_FORGE_REQ& req) {
 
     // A failed forging is practice too.
     session().Task_ForgingSuc();
-    AddCapped(track->exp, Numeric::Saturate<std::uint64_t>(forgeValue / ForgeValuePerExp));
+    const auto practice = Numeric::Saturate<std::uint64_t>(forgeValue / ForgeValuePerExp);
+    Debug::Log(fmt::format("获取炼器经验:{}", practice));
+    AddCapped(track->exp, practice);
     SettleCraftLevel<ForgingInfoConfig>(gameData(), *track);
     return rsp;
 }

@@ -80,6 +80,7 @@ CS_PET_DEC_RSP PetHandle::PET_DEC(const CS_PET_DEC_REQ& req) {
     for (const auto& pet : pets) AddCapped(pills, PetCommon::PillsFor(pet->lv, pet->exp));
     for (const auto& pet : pets) gameData().Remove(*pet);
     AddItemDataAndUpdate(ItemConst::PetDecItemConfigId, pills);
+    Debug::Log(fmt::format("本次分解灵兽获取经验丹:{}", pills));
 
     CS_PET_DEC_RSP rsp;
     rsp.set_ls(pills);
@@ -102,8 +103,8 @@ Response PetHandle::Reroll(std::int64_t guid, int itemId, void (DB_Pet::*draw)()
     if (!stack) return Refuse(-2, "找不到道具:{}", itemId);
     if (stack->count == 0) return Refuse(-3, "{}道具数量不足:{}/{}", itemId, 1, stack->count);
 
+    std::invoke(draw, *pet);  // Before the item goes, since it throws for a skill that has left the tables.
     SpendItem(*stack, 1);
-    std::invoke(draw, *pet);
     gameData().UpdateData(*pet);
     return {};
 }

@@ -85,6 +85,7 @@ CS_COLLECT_PLANT_RSP PlantHandle::CollectOne(std::uint32_t plot) {
 
     CS_COLLECT_PLANT_RSP rsp;
     RollHarvest(*plant, rsp);
+    Debug::Log("采集成功");
     gameData().Remove(*plant);
     session().Task_OnCollectPlant();
     return rsp;

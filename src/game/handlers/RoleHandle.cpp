@@ -77,6 +77,9 @@ CS_RECEIVE_HANG_EXP_RSP RoleHandle::RECEIVE_HANG_EXP(const CS_RECEIVE_HANG_EXP_R
     const auto& grade = ConfigManager::Require<GradeInfoConfig>(track->lv);
     const auto now = TimeTools::CurTime();
     const auto idle = IdleSeconds(role(), grade, now);
+    Debug::Log(fmt::format("当前挂机时间:{}", idle));
+    Debug::Log(fmt::format("当前奖励时间:{}", role().cultivation_time));
+
     const auto available = idle + role().cultivation_time;
     const auto needed = std::uint64_t{req.count()} * GameConst::Cultivation_Round;
     if (available < needed) return Refuse(-4, "修炼时间不足:{}/{}", needed, available);

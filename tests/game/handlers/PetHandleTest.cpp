@@ -93,5 +93,14 @@ TEST_F(PetHandleTest, ARerollWaitsToBeKeptOrTaken) {
                                                                        &DB_Pet::random_attrs);
 }
 
+TEST_F(PetHandleTest, ARerollThatFailsCostsNothingAndOffersNothing) {
+    const auto pet = Wolf();
+    pet->skills.emplace_back(pet->guid, 404, 1);
+    Give(Item::SkillReroll, 1);
+    SendFailing(Make<CS_PET_RANDOM_SKILL_REQ>("guid: {}", pet->guid));
+    EXPECT_EQ(CountOf(Item::SkillReroll), 1u);
+    EXPECT_TRUE(pet->random_skills.empty());
+}
+
 }  // namespace
 }  // namespace GameLogic
