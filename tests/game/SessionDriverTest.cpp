@@ -55,6 +55,21 @@ TEST_F(SessionDriverTest, PlaysAScriptOnItsOwnClockAndSavesTheGame) {
     EXPECT_EQ(Play("send LOGIN").at(0), first[5]);
 }
 
+TEST_F(SessionDriverTest, NewRecordsGetNewIdentifiersHoweverFarTheClockGoesBack) {
+    const auto guidOfNewStack = [this](std::string_view before, int itemId, std::string_view options) {
+        const auto script = fmt::format("{}\nsend TEST_GET_ITEM {{\"config_id\": {}}}", before, itemId);
+        const auto lines = Play(script, options);
+        EXPECT_THAT(outline, Not(Contains("failed")));
+        const auto& push = lines.at(std::ranges::find(outline, "SYNC_ADD_ITEM") - outline.begin());
+        return std::stoll(push["body"]["list"][0]["guid"].get<std::string>());
+    };
+    const auto first = guidOfNewStack("send REGIST\njump -3600", 2010001, "--now 1749988800");
+    const auto second = guidOfNewStack("send LOGIN\njump +5", 2010002, "--now 1700000000");
+    const auto third = guidOfNewStack("send LOGIN\njump -3600", 2010003, "--now 1000");
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+}
+
 TEST_F(SessionDriverTest, ABadCommandFailsAloneAndABadOptionStopsTheProgram) {
     Play(
         "dance\nsend NOTHING\nsend SYNC_ALL_DATA\nsend LOGIN {\"x\":1}\nsend BATTLE_PLAN_UP_SKILL\n"

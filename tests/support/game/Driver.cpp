@@ -21,6 +21,7 @@ constexpr std::string_view Blanks = " \t\r";
 
 template <class Number>
 Number ParseNumber(std::string_view text) {
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size()) {
