@@ -22,26 +22,26 @@ SHARD, SKILL_REROLL, APTITUDE_REROLL, PET_PILL, PET_EGG = 1041001, 2010001, 2010
 ROUNDS = {1: 2, 4: 8, 10: 50, 20: 170, 40: 420, 60: 720, 90: 1080}
 
 # Each attribute in hundredths of a level's might, in the order of the attribute types.
-ATTRIBUTES = {"Health": 1400, "Speed": 100, "Hit": 100, "Evasion": 65}
+ATTRIBUTES = {"Health": 4400, "Speed": 100, "Hit": 100, "Evasion": 75}
 ATTRIBUTES |= {kind + stat: share for kind in ("Physical", "Magical") for stat, share in (("Damage", 100), ("Defense", 80))}
 ATTRIBUTES |= {kind + "Critical" + stat: 50 for kind in ("Physical", "Magical") for stat in ("", "Resistance", "Damage", "Defense")}
 ATTRIBUTES |= {element + stat: 70 for element in ("Metal", "Wood", "Water", "Fire", "Earth") for stat in ("Damage", "Defense")}
 
 # By realm. Idle battles and the tower pick evenly from the qualities, so a repeat makes one commoner.
 MONSTER_QUALITIES = ["1112", "11122", "111223", "112223", "112233", "1122334", "1222334", "12223345", "122233456"]
-EQUIPMENT_SLOTS = [2, 3, 3, 4, 4, 5, 5, 6, 6]
-LESSER_GONG_FA = [1, 1, 2, 2, 2, 3, 3, 3, 3]
+EQUIPMENT_SLOTS = [3, 4, 4, 5, 5, 5, 5, 6, 6]
+LESSER_GONG_FA = [1, 2, 2, 3, 3, 3, 3, 3, 3]
 MATERIAL_POWER = [20, 30, 45, 65, 90, 120, 155, 195, 240]
 
 # By quality.
-GONG_FA_BUDGET = [3000, 4000, 5200, 6600, 8200, 10000]
-EQUIPMENT_FACTOR = [800, 1000, 1250, 1550, 1900, 2300]
+GONG_FA_BUDGET = [6000, 8500, 11000, 13500, 16000, 18500]
+EQUIPMENT_FACTOR = [1000, 1250, 1500, 1750, 2000, 2250]
 SKILL_BONUS = [0, 1000, 2000, 3200, 4500, 6000]
 
 # A skill's Pattern: target choice, blows, random targets, cooldown, damage bonus.
 PATTERNS = {
     "basic": (2, 1, 0, 0, 0),
-    "single": (2, 1, 0, 2, 3000),
+    "single": (2, 1, 0, 2, 8000),
     "double": (2, 2, 0, 2, 0),
     "triple": (2, 3, 0, 3, 0),
     "scatter": (6, 1, 3, 3, 0),
@@ -92,14 +92,14 @@ def grades():
 
 def attribute_numbers():
     for level in LEVELS:
-        might = grown(24, level, 5, 15)
+        might = grown(24, level, 5, 12)
         yield dict(Id=level) | {name: round(might * share / 100) for name, share in ATTRIBUTES.items()}
 
 
 def realms():
     for realm, power, slots, lesser in zip(REALMS, MATERIAL_POWER, EQUIPMENT_SLOTS, LESSER_GONG_FA):
         yield dict(Id=realm, MatSellLimit=4000 * realm, PlantAddTime=realm * HOUR, ExpDanUseCount=6 + realm // 3,
-                   ForgeValue=3 * power, MatForgeValue=power, EquipValue=0, EquipCount=slots, GongfaCount=lesser)
+                   ForgeValue=4 * power, MatForgeValue=power, EquipValue=0, EquipCount=slots, GongfaCount=lesser)
 
 
 def monster_qualities(realm):
@@ -154,7 +154,7 @@ def tables():
         "PetInfo": (dict(Id=level, UpExp=tidy(200 + 6 * level * level)) for level in LEVELS),
         "AttrQualityValue": (dict(Id=quality, GongFaValue=budget, EquipAttrValue=factor)
                              for quality, (budget, factor) in enumerate(zip(GONG_FA_BUDGET, EQUIPMENT_FACTOR), 1)),
-        "EquipMelting": (dict(Id=step, SucRate=chance, AttrAdd=500 * step) for step, chance in enumerate(refining, 1)),
+        "EquipMelting": (dict(Id=step, SucRate=chance, AttrAdd=400 * step) for step, chance in enumerate(refining, 1)),
         "MonsterStateInfo": monster_mixes(),
         "MonsterCommonReward": drop_lists(),
         "SkillLevel": (dict(Id=level, Value=500 * (level - 1)) for level in range(1, 11)),

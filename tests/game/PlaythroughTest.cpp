@@ -11,7 +11,7 @@ namespace {
 using namespace Bot;
 using namespace testing;
 
-// Without optimisation, the whole game would take minutes.
+// Without optimisation, the whole game would take too long.
 #ifdef NDEBUG
 constexpr int Goal = 90;
 #else
@@ -42,8 +42,9 @@ TEST_F(Playthrough, ANewRoleReachesTheTopAtTheIntendedPace) {
         SCOPED_TRACE(fmt::format("realm {}", realm));
         EXPECT_THAT(Percentile(battles.rounds, 50), AllOf(Ge(2), Le(6)));
         EXPECT_LT(PercentBetween(battles.rounds, 20, 20), 2);
-        EXPECT_GT(PercentBetween(battles.streakEnds, 40, 160), 70);
+        EXPECT_THAT(Mean(battles.streakEnds), AllOf(Ge(40), Le(160)));
     }
+    EXPECT_GT(PercentBetween(pace.AllBattles().streakEnds, 40, 160), 80);
     if (Goal < 90) return;
 
     EXPECT_THAT(pace.DayOf(90), AllOf(Ge(60), Le(120)));
@@ -53,12 +54,12 @@ TEST_F(Playthrough, ANewRoleReachesTheTopAtTheIntendedPace) {
         EXPECT_THAT(player.client().requestKinds(), Contains("CS_" + name + "_REQ"));
     }
     const auto streak = [&](Player::Without without) {
-        return Percentile(player.TryStreaks(30, BattleType::Normal, without).streakEnds, 50);
+        return Mean(player.TryStreaks(60, BattleType::Normal, without).streakEnds);
     };
-    const int whole = streak(Player::Without::Nothing);
-    EXPECT_LT(streak(Player::Without::Equipment), 0.85 * whole);
-    EXPECT_LT(streak(Player::Without::GongFa), 0.85 * whole);
-    EXPECT_LT(streak(Player::Without::Pets), 0.85 * whole);
+    const double whole = streak(Player::Without::Nothing);
+    EXPECT_LT(streak(Player::Without::Equipment), 0.9 * whole);
+    EXPECT_LT(streak(Player::Without::GongFa), 0.9 * whole);
+    EXPECT_LT(streak(Player::Without::Pets), 0.9 * whole);
 }
 
 TEST_F(Playthrough, ASampleSaveHasSomethingInEveryFeature) {

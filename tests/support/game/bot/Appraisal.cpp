@@ -12,9 +12,9 @@ double Weight(BattleAttrType type) {
     switch (type) {
         case Health: return 1;
         case PhysicalDamage: return 1.5;
+        case Hit:
         case MagicalDamage: return 0.5;
         case Speed:
-        case Hit:
         case Evasion:
         case PhysicalDefense:
         case MagicalDefense: return 0.25;

@@ -1,6 +1,7 @@
 #include "support/game/bot/Pace.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace Bot {
 namespace {
@@ -12,6 +13,10 @@ constexpr std::int64_t Day = 24 * 3600;
 int Percentile(std::vector<int> values, int percent) {
     std::ranges::sort(values);
     return values.at(values.size() * percent / 100);
+}
+
+double Mean(const std::vector<int>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.) / static_cast<double>(values.size());
 }
 
 double PercentBetween(const std::vector<int>& values, int low, int high) {

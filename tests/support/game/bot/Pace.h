@@ -9,6 +9,7 @@ namespace Bot {
 
 /// The value below which that many in a hundred lie. Throws for an empty list.
 int Percentile(std::vector<int> values, int percent);
+double Mean(const std::vector<int>& values);
 /// How many in a hundred lie between the two bounds, both included.
 double PercentBetween(const std::vector<int>& values, int low, int high);
 
