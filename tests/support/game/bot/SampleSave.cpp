@@ -8,6 +8,7 @@
 namespace Bot {
 namespace {
 
+constexpr int TopAlchemyLevel = 4;
 constexpr int Visits = 6;
 constexpr std::chrono::seconds BetweenVisits = std::chrono::hours(16);
 constexpr std::chrono::minutes SinceLastVisit{10};
@@ -87,6 +88,7 @@ void LeaveUnopened(Client& client) {
 }  // namespace
 
 void WriteSampleSave(const Engine::Environment& environment, Engine::ManualClock& clock, int level) {
+    if (level < 11 || level > 90) throw std::invalid_argument("A sample save has a level from 11 to 90");
     const auto now = Engine::Clock::Now();
     clock.Set(now - SinceLastVisit - Visits * BetweenVisits);
     {
@@ -96,7 +98,7 @@ void WriteSampleSave(const Engine::Environment& environment, Engine::ManualClock
         Register(client);
         Unpack(client);
         while (view.Level() < level) client.Ask<CS_TEST_COMMON_REQ>(TestCommonType::AddLevel);
-        LearnAlchemy(client, 1 + level / 22);
+        LearnAlchemy(client, std::min(1 + level / 22, TopAlchemyLevel));
         Give(client, ItemConst::PetDecItemConfigId, level * level * level / 30);
         Give(client, ItemConst::EquipDecItemConfigId, level * level / 2);
 

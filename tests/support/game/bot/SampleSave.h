@@ -8,7 +8,7 @@ namespace Bot {
 inline constexpr int MidGame = 45;
 inline constexpr int LateGame = 85;
 
-/// Writes a save of that level, 11 or above, with something in every feature: a full bag, gong fa, skills,
+/// Writes a save of that level, 11 to 90, with something in every feature: a full bag, gong fa, skills,
 /// equipment, pets in formation, herbs, recipes, imprints, task progress, a half-cleared tower floor, idle
 /// time, and experience for a breakthrough. Test requests make it quick, and one seed gives one save.
 ///

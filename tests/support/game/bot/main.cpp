@@ -35,8 +35,10 @@ struct Run {
 
 void PrintBattles(std::string_view label, const BattleLog& log) {
     if (log.streakEnds.empty()) return;
-    fmt::print("{:<22} {:>6} battles, median {} rounds, {:.2f}% reach 20; ", label, log.rounds.size(), Percentile(log.rounds, 50), PercentBetween(log.rounds, 20, 20));
-    fmt::print("streaks end at {:.0f} on average, {:.0f}% in 40-160\n", Mean(log.streakEnds), PercentBetween(log.streakEnds, 40, 160));
+    fmt::print("{:<22} {:>6} battles, median {} rounds, {:.2f}% reach 20; ", label, log.rounds.size(),
+               Percentile(log.rounds, 50), PercentBetween(log.rounds, 20, 20));
+    fmt::print("streaks end at {:.0f} on average, {:.0f}% in 40-160\n", Mean(log.streakEnds),
+               PercentBetween(log.streakEnds, 40, 160));
 }
 
 void PrintPlayer(const PlayerView& view, const Pace& pace) {
