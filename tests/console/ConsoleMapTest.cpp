@@ -11,6 +11,7 @@
 #include "scenes/console/Input.h"
 #include "scenes/console/NodeText.h"
 #include "scenes/console/PlayerControler.h"
+#include "support/core/FakeTemplate.h"
 #include "support/store/StoreFixture.h"
 #include "world/ecs/ComponentGroup.h"
 #include "world/map/MapManager.h"
@@ -180,12 +181,19 @@ TEST_F(ConsolePieces, TheControllerWaitsForAPlayerAndThenCanRunARoutineOnIt) {
     EXPECT_THAT(out.str(), MatchesRegex("找到玩家:.*\n开始协程:0\n协程结束:[12]\n"));
 }
 
-TEST(NodeText, ShowsItsKindAsAColour) {
-    MapMaker::NodeText label;
-    label.type = MapMaker::NodeType::湖泊;
-    EXPECT_EQ(label.GetColor().ToHex(), "4857F8FF");
-    label.type = MapMaker::NodeType{9};
-    EXPECT_EQ(label.GetColor(), Engine::Color::White());
+TEST_F(ConsolePieces, ANodeLabelNamesItsObjectAndShowsItsKindAsAColour) {
+    const auto object = Engine::GameObject::Instantiate(FakeTemplate({.name = "label"}));
+    const auto label = object->AddComponent<MapMaker::NodeText>();
+    const auto shownColor = [&] { return object->view().GetOr<Engine::Color>("color").ToHex(); };
+    label->SetText("镜湖");
+    label->type = MapMaker::NodeType::湖泊;
+    RunFrame();
+    EXPECT_EQ(object->Name(), "镜湖");
+    EXPECT_EQ(shownColor(), "4857F8FF");
+
+    label->type = MapMaker::NodeType{9};
+    RunFrame();
+    EXPECT_EQ(shownColor(), "FFFFFFFF");
 }
 
 }  // namespace

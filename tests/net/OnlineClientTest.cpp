@@ -234,7 +234,8 @@ TEST_F(OnlineClientTest, TheGameCanEndWithAnAttemptOrAWaitPending) {
     for (int round = 0; round < 50; ++round) {
         client().autoConnectWaitTime = 3600;
         client().ConnectAsync();
-        if (round % 3 == 1) std::this_thread::sleep_for(1ms);  // The completion is queued by now.
+        // The end meets the completion under way, queued or handled. No outcome depends on which.
+        if (round % 3 == 1) std::this_thread::sleep_for(1ms);
         if (round % 3 == 2) AwaitAttempt();
         TakeEvents();
 

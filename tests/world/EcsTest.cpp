@@ -146,15 +146,18 @@ TEST_F(Ecs, AGroupFollowsComponentsEvenWhileItIsVisited) {
     Make("still")->AddComponent<PositionComponent>();
     addMover("b");
 
-    const auto replace = [&](PositionComponent& position, MoveComponent&) {
-        position.entity().Destroy();
-        diary += position.entity().name();
-        if (diary.size() < 3) addMover("n");
+    const auto replace = [&](const auto& component, const auto&...) {
+        component.entity().Destroy();
+        diary += component.entity().name();
+        if (diary.size() < 5) addMover("n");
     };
-    group.ForeachArray(replace);
-    EXPECT_EQ(diary, "ab");
     group.Foreach(replace);
+    EXPECT_EQ(diary, "ab");
+    const auto movers = ComponentGroup<MoveComponent>::Create(world());
+    movers.ForeachArray(replace);
     EXPECT_EQ(diary, "abnn");
+    movers.Foreach(replace);
+    EXPECT_EQ(diary, "abnnnn");
     EXPECT_THAT(EntityExtend::GetComponents<PositionComponent>(world().GetAllGameEntities()), SizeIs(1));
 }
 

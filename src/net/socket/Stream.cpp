@@ -5,7 +5,7 @@
 namespace Tcp {
 namespace {
 
-/// After this many reads in a row the stream waits its turn, so that a flood cannot hold up the frame.
+/// After this many reads in a row the stream waits its turn, so that a flood cannot starve other links.
 constexpr int ReadsAtOnce = 256;
 
 }  // namespace

@@ -14,13 +14,18 @@ public:
         return ComponentGroup(manager.GetGroup((C2D::GetMask<Components>() | ...)));
     }
 
-    /// Calls `callback` with the components of each entity of the live group.
+    /// Calls `callback` with the components of each entity. A group of one class is visited live, without a
+    /// copy; a group of several is visited as by `ForeachArray`.
     template <class Callback>
     void Foreach(Callback&& callback) const {
-        group_->Foreach([&](const EntityPtr& entity) { Visit(*entity, callback); });
+        if constexpr (sizeof...(Components) == 1) {
+            group_->Foreach([&](const EntityPtr& entity) { Visit(*entity, callback); });
+        } else {
+            ForeachArray(callback);
+        }
     }
 
-    /// As `Foreach`, but entities that join the group meanwhile are not visited.
+    /// Visits a copy of the group, so entities that join it meanwhile are left out.
     template <class Callback>
     void ForeachArray(Callback&& callback) const {
         for (const auto& entity : group_->ToArray()) Visit(*entity, callback);
