@@ -6,6 +6,10 @@ void BulkListPage::OpenBulkList(std::vector<std::string> tabs, std::vector<HelpE
     OpenList({std::move(tabs), std::move(help), "content/context/list"});
 }
 
+std::string BulkListPage::LockMark(bool isLocked) {
+    return isLocked ? GetColorText(" [锁]", GameColor::LockColor) : "";
+}
+
 void BulkListPage::BindTick(const Node& row, bool isSpared, Action dismantle) {
     ticks_.push_back({SetToggleState(row / "toggle", false), isSpared, std::move(dismantle)});
 }

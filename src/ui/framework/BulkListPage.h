@@ -17,6 +17,9 @@ protected:
         ListPage::SetRows(std::move(records), std::move(render));
     }
 
+    /// What follows the name of a locked record; empty for any other.
+    static std::string LockMark(bool isLocked);
+
     /// For each row as it is drawn. "Select all" passes over a spared row, but the player may tick it.
     void BindTick(const Node& row, bool isSpared, Action dismantle);
 

@@ -2,7 +2,8 @@
 
 #include "client/Mirrors.h"
 #include "client/phone/GameReport.h"
-#include "core/GameAsset.h"
+#include "ui/pages/bag/ItemRow.h"
+#include "ui/text/CraftText.h"
 #include "core/StringExtend.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/bag/PreItemInfoPage.h"
@@ -94,20 +95,12 @@ void AlchemyPage::ShowFormula() {
 
 void AlchemyPage::ShowItem(const Node& row, int itemId) {
     const auto* item = &ConfigManager::Require<ItemInfoConfig>(itemId);
-    SetImageSprite(row / "icon", GameAsset::GetItemIcon(item->Icon));
-    SetTextContent(row / "txtName", *item, true);
+    ShowItemRow(*this, row, *item, true);
     SetButtonAction(row, [item] { OpenTipPage<PreItemInfoPage>(item); });
 }
 
 void AlchemyPage::ShowLevel() {
-    const int level = LevelManager::GetLevel(LevelType::Alchemy);
-    const auto& config = ConfigManager::Require<AlchemyInfoConfig>(level);
-    if (ConfigManager::TryGetConfig<AlchemyInfoConfig>(level + 1LL)) {
-        SetTextContent("content/txtLevel", "{0}:{1}/{2}", config.Name,
-                       LevelManager::GetExp(LevelType::Alchemy), config.UpExp);
-    } else {
-        SetTextContent("content/txtLevel", config.Name + "(已达当前版本最大等级)");
-    }
+    SetTextContent("content/txtLevel", GetAlchemyLevelText());
 }
 
 void AlchemyPage::MakeOne() {

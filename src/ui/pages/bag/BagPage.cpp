@@ -1,7 +1,7 @@
 #include "ui/pages/bag/BagPage.h"
 
 #include "client/Mirrors.h"
-#include "core/GameAsset.h"
+#include "ui/pages/bag/ItemRow.h"
 #include "engine/Log.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/bag/ItemInfoPage.h"
@@ -36,8 +36,7 @@ void BagPage::RefreshList() {
     SetRows(type1 ? BagManager::GetItemsByType1(*type1) : BagManager::GetAllItem(),
             [this](const BagManager::Ptr& stack, const Node& row) {
                 const auto& config = ConfigManager::Require<ItemInfoConfig>(stack->config_id());
-                SetImageSprite(row / "icon", GameAsset::GetItemIcon(config.Icon));
-                SetTextContent(row / "txtName", config, true);
+                ShowItemRow(*this, row, config, true);
                 SetTextContent(row / "txtCount", stack->count());
                 SetButtonAction(row, [stack] { OpenTipPage<ItemInfoPage>(stack); });
             });

@@ -37,8 +37,7 @@ void EquipPage::RefreshList() {
 
 void EquipPage::ShowRow(const EquipManager::Ptr& equip, const Node& row) {
     const bool isWorn = equip->equip_guid() != 0;
-    auto name = GetEquipName(*equip);
-    if (equip->is_lock()) name += GetColorText(" [锁]", GameColor::LockColor);
+    const auto name = GetEquipName(*equip) + LockMark(equip->is_lock());
 
     SetTextContentAndQualityColor(row / "txtName", name, equip->quality(), true);
     SetActive(row / "txtState", isWorn);

@@ -2,7 +2,8 @@
 
 #include "client/mirrors/LevelManager.h"
 #include "client/phone/GameReport.h"
-#include "core/GameAsset.h"
+#include "ui/pages/bag/ItemRow.h"
+#include "ui/text/CraftText.h"
 #include "core/StringExtend.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/equipment/EquipInfoPage.h"
@@ -27,7 +28,7 @@ void ForgingPage::Refresh() {
     SetItemList("content/mat/list", static_cast<int>(curSelectConfigs_.size()) + 1,
                 RowRender(std::bind_front(&ForgingPage::ShowSlot, this)));
     ShowForecast();
-    ShowLevel();
+    SetTextContent("content/txtLevel", GetForgingLevelText());
 }
 
 void ForgingPage::ShowSlot(int index, const Node& slot) {
@@ -41,8 +42,7 @@ void ForgingPage::ShowSlot(int index, const Node& slot) {
     }
 
     const auto* material = curSelectConfigs_[index];
-    SetImageSprite(slot / "icon", GameAsset::GetItemIcon(material->Icon));
-    SetTextContent(slot / "txtName", *material, false);
+    ShowItemRow(*this, slot, *material, false);
     SetButtonAction(slot, [this, material] { TakeBack(*material); });
 }
 
@@ -62,17 +62,6 @@ void ForgingPage::ShowForecast() {
         rows.push_back({fmt::format("词条{0}:", number++), material->GetAttrsString()});
     }
     SetInfoRows("content/result/listContent", std::move(rows));
-}
-
-void ForgingPage::ShowLevel() {
-    const int lv = LevelManager::GetLevel(LevelType::Forging);
-    const auto& level = ConfigManager::Require<ForgingInfoConfig>(lv);
-    if (ConfigManager::TryGetConfig<ForgingInfoConfig>(lv + 1)) {
-        SetTextContent("content/txtLevel", "{0}:{1}/{2}", level.Name,
-                       LevelManager::GetExp(LevelType::Forging), level.UpExp);
-    } else {
-        SetTextContent("content/txtLevel", level.Name + "(已达当前版本最大等级)");
-    }
 }
 
 void ForgingPage::OpenMaterialList() {

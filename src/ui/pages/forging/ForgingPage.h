@@ -11,7 +11,6 @@ class ForgingPage : public NormalPage {
     void Refresh();
     void ShowSlot(int index, const Node& slot);
     void ShowForecast();
-    void ShowLevel();
 
     void OpenMaterialList();
     void ShowMaterial(const BagManager::Ptr& stack, const Node& row);

@@ -17,7 +17,8 @@ void ShowSeedlings(BasePage& page, const Node& list, std::function<void(std::uin
     page.SetItemList(
         list, std::move(seedlings), [&page, choose](const BagManager::Ptr& stack, const Node& row) {
             const auto id = stack->config_id();
-            page.SetTextContent(row / "txtName", ConfigManager::Require<PlantInfoConfig>(id).Name);
+            const auto& herb = ConfigManager::Require<PlantInfoConfig>(id);
+            page.SetTextContentAndColor(row / "txtName", herb.Name, GameColor::White);
             page.SetTextContent(row / "txtCount", stack->count());
             page.SetButtonAction(row, [choose, id] { choose(id); });
         });

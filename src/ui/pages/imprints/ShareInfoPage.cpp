@@ -4,7 +4,7 @@
 
 #include "game/handlers/ShareHandle.h"
 #include "protocol/ShortNames.h"
-#include "ui/pages/imprints/FighterSheet.h"
+#include "ui/pages/fighter/FighterSheet.h"
 
 using GameLogic::ShareHandle;
 

@@ -4,7 +4,7 @@
 #include "game/common/PetCommon.h"
 #include "protocol/ShortNames.h"
 #include "ui/dialogs/CommonAddExpPage.h"
-#include "ui/pages/imprints/FighterSheet.h"
+#include "ui/pages/fighter/FighterSheet.h"
 #include "ui/pages/pets/PetRandomSkillPage.h"
 #include "ui/pages/pets/PetTraits.h"
 

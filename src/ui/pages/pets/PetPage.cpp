@@ -21,8 +21,7 @@ void PetPage::RefreshList() {
 
 void PetPage::ShowRow(const PetManager::Ptr& pet, const Node& row) {
     const auto& species = SpeciesOf(*pet);
-    auto name = species.Name;
-    if (pet->is_lock()) name += GetColorText(" [锁]", GameColor::LockColor);
+    const auto name = species.Name + LockMark(pet->is_lock());
 
     SetTextContentAndQualityColor(row / "txtName", name, PetManager::GetGameQualityType(*pet), true);
     SetTextContent(row / "txtState", "等级:{0}", pet->lv());

@@ -16,6 +16,10 @@ constexpr char KeepButton[] = "content/skills/lastSkill/btnSelect";
 constexpr char TakeButton[] = "content/skills/randomSkill/btnSelect";
 constexpr char RerollRefused[] = "技能选择错误:";
 
+void LogRefusal(int ret) {
+    Engine::Log::Error(RerollRefused + std::to_string(ret));
+}
+
 }  // namespace
 
 void PetRandomSkillPage::OnOpen(PetRandomSkillPageArg arg) {
@@ -115,8 +119,7 @@ void PetRandomSkillPage::Choose(GameLogic::PetCommon::RerollChoice choice) {
 
 template <class Response>
 void PetRandomSkillPage::OnRerolled(const Response& rsp) {
-    if (ReportRefusal(rsp, RerollRefused))
-        return Engine::Log::Error(RerollRefused + std::to_string(rsp.ret()));
+    if (ReportRefusal(rsp, RerollRefused)) return LogRefusal(rsp.ret());
 
     ReadPetAgain();
     SetRolling(true);
@@ -129,7 +132,7 @@ void PetRandomSkillPage::OnRerolled(const Response& rsp) {
 
 template <class Response>
 void PetRandomSkillPage::OnChosen(const Response& rsp) {
-    if (rsp.ret() != 0) return Engine::Log::Error(RerollRefused + std::to_string(rsp.ret()));
+    if (rsp.ret() != 0) return LogRefusal(rsp.ret());
 
     ReadPetAgain();
     RefreshSets();

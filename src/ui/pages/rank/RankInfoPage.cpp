@@ -2,7 +2,7 @@
 
 #include "core/AesTools.h"
 #include "game/rank/RankCommon.h"
-#include "ui/pages/imprints/FighterSheet.h"
+#include "ui/pages/fighter/FighterSheet.h"
 #include "ui/pages/rank/RankResultPage.h"
 #include "ui/pages/rank/Ranking.h"
 

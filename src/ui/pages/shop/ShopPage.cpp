@@ -2,6 +2,7 @@
 
 #include "client/Mirrors.h"
 #include "core/GameAsset.h"
+#include "ui/pages/bag/ItemRow.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/shop/Trade.h"
 
@@ -35,7 +36,6 @@ std::span<const ShopPage::Shelf> ShopPage::ShelvesOf(View view) {
 
 void ShopPage::OnOpen() {
     BindClose();
-    curTabIndex_ = 0;
     SetTabs("content/tab", {"购买", "每日", "出售"}, [this](int index) {
         curSelect_ = static_cast<View>(index);
         ScrollToTop(ShopRows);
@@ -74,8 +74,7 @@ void ShopPage::ShowCatalogue(const Shelf& shelf) {
         if (item && item->Type1 == shelf.type1 && item->Type2 == shelf.type2) items.push_back(item);
     }
     SetItemList(ShopRows, std::move(items), [this](const ItemInfoConfig* item, const Node& row) {
-        SetImageSprite(row / "icon", GameAsset::GetItemIcon(item->Icon));
-        SetTextContent(row / "txtName", *item, false);
+        ShowItemRow(*this, row, *item, false);
         SetTextContent(row / "txtCount", PriceTag(*item));
         SetButtonAction(row, [item] { Trade::BuyFromCatalogue(*item); });
     });
@@ -97,8 +96,7 @@ void ShopPage::ShowBelongings(const Shelf& shelf) {
     auto stacks = BagManager::GetItemsByType1(shelf.type1);
     SetItemList(ShopRows, std::move(stacks), [this](const BagManager::Ptr& stack, const Node& row) {
         const auto& item = ConfigManager::Require<ItemInfoConfig>(stack->config_id());
-        SetImageSprite(row / "icon", GameAsset::GetItemIcon(item.Icon));
-        SetTextContent(row / "txtName", item, false);
+        ShowItemRow(*this, row, item, false);
         SetTextContent(row / "txtCount", "数量:{0}", stack->count());
         SetButtonAction(row, [stack] { Trade::Sell(*stack); });
     });

@@ -30,6 +30,6 @@ class ShopPage : public NormalPage {
     void McCsShopSellItem(const GameProtocol::CS_SHOP_SELL_ITEM_RSP& rsp);
 
     View curSelect_ = View::Buy;
-    /// One position serves all three views.
+    /// One position serves all three views, and is still there when the player comes straight back.
     int curTabIndex_ = 0;
 };

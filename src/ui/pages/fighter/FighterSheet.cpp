@@ -1,4 +1,4 @@
-#include "ui/pages/imprints/FighterSheet.h"
+#include "ui/pages/fighter/FighterSheet.h"
 
 #include "engine/view/Markup.h"
 
