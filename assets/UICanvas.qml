@@ -7,6 +7,8 @@ Item {
     id: canvas
 
     readonly property Item content: layers
+    // Whether a page lies over the constant page, which has the first layer to itself.
+    readonly property bool hasOpenPage: Array.from(layers.children).slice(1).some(holdsPage)
     property Component pageLayer: Item {
         anchors.fill: parent
     }
@@ -23,6 +25,11 @@ Item {
         }
     }
 
+    // A page fills the canvas; a tip does not.
+    function holdsPage(layer) {
+        return Array.from(layer.visibleChildren).some(item => item.height === canvas.height);
+    }
+
     height: 1920
     width: 1080
 
@@ -31,7 +38,8 @@ Item {
 
         anchors.fill: parent
     }
-    // Reward tips rise from this point, which lies below most popups: idle battles go on paying under them.
+    // Reward tips rise from this point. Idle battles go on paying under an open page, and then their tips
+    // start below it.
     Item {
         property Component template: Item {
             height: 64
@@ -45,7 +53,7 @@ Item {
 
         objectName: "tips"
         x: canvas.width / 2
-        y: 1640
+        y: canvas.hasOpenPage ? 1952 : 1640
     }
     Rectangle {
         anchors.fill: parent

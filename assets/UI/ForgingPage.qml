@@ -20,6 +20,9 @@ SheetPage {
         Heading {
             text: "材料"
         }
+        Caption {
+            text: "每份材料化作一条词条；点击已放入的材料可取回"
+        }
         List {
             Layout.maximumHeight: 500
             columns: 4

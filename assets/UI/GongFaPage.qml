@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "Kit"
 
 ListPage {
@@ -7,5 +8,10 @@ ListPage {
 
     template: LoreRow {
         source: Qt.resolvedUrl("../Atlas/Icon/book_blue.svg")
+    }
+
+    Caption {
+        Layout.alignment: Qt.AlignHCenter
+        text: "装备后属性才生效；在[角色]中[修炼]可提升进度"
     }
 }

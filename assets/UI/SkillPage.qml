@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import "Kit"
 
 ListPage {
@@ -8,5 +9,10 @@ ListPage {
 
     template: LoreRow {
         source: Qt.resolvedUrl("../Atlas/Icon/slip_gold.svg")
+    }
+
+    Caption {
+        Layout.alignment: Qt.AlignHCenter
+        text: "在[角色]-[技能]中装备，战斗时才会施展"
     }
 }

@@ -63,7 +63,7 @@ SheetPage {
             Caption {
                 anchors.centerIn: parent
                 font.pixelSize: 34
-                text: "云深不知处,一步一重天"
+                text: "云深不知处，一步一重天"
                 visible: !next.visible
             }
             Button {

@@ -1,10 +1,13 @@
 import QtQuick
+import QtQuick.Layouts
 
 // A list page with tick boxes: "content/context/list" under its "top/toggle", and "content/bottom/btnAllDec".
 SheetPage {
     property alias template: list.template
     property alias emptyText: list.emptyText
     property alias actionText: action.text
+    // A quiet line under the list.
+    property alias note: note.text
 
     hasHelp: true
 
@@ -34,6 +37,12 @@ SheetPage {
                 }
             }
         }
+    }
+    Caption {
+        id: note
+
+        Layout.alignment: Qt.AlignHCenter
+        visible: text !== ""
     }
     Line {
         objectName: "bottom"

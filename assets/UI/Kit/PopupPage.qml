@@ -18,7 +18,8 @@ Item {
     Shade {}
     Item {
         anchors.centerIn: parent
-        height: Math.max(page.minimumHeight, Math.min(panel.implicitHeight, 1500))
+        // Even at its tallest, its title stays clear of the common tip.
+        height: Math.max(page.minimumHeight, Math.min(panel.implicitHeight, 1380))
         objectName: "content"
         width: 920
 

@@ -1,3 +1,4 @@
+#include "engine/view/Controls.h"
 #include "support/screen/ItemsFixture.h"
 
 using testing::ElementsAre;
@@ -58,6 +59,17 @@ TEST_F(HerbFieldJourney, HerbsRipenOnScreenAndAreCollected) {
     EXPECT_EQ(RowCount(Rewards), 2);
     Tap(CloseRewards);
     EXPECT_TRUE(IsShown(Plot(2, "/lblBlank")));
+}
+
+TEST_F(HerbFieldJourney, SeedlingsDoNotTakeTheColoursOfTheListBefore) {
+    OpenField(3, 0);
+    const auto firstName = [this] {
+        Tap("PlantPage/content/funcs/btnCreate");
+        return Find("CommonListPage/content/list/items/0/txtName")->GetComponent<Engine::Text>();
+    };
+    firstName()->SetColor({1, 0, 0, 1});
+    Tap("CommonListPage/mask");
+    EXPECT_EQ(firstName()->GetColor(), Engine::Color::White());
 }
 
 TEST_F(HerbFieldJourney, AGrowingHerbCanBeHurriedOrDugUp) {

@@ -2,11 +2,11 @@
 
 #include "client/Mirrors.h"
 #include "client/phone/GameReport.h"
-#include "ui/pages/bag/ItemRow.h"
-#include "ui/text/CraftText.h"
 #include "core/StringExtend.h"
 #include "protocol/ShortNames.h"
+#include "ui/pages/bag/ItemRow.h"
 #include "ui/pages/bag/PreItemInfoPage.h"
+#include "ui/text/CraftText.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "ui/pages/bag/BagPage.h"
 
 #include "client/Mirrors.h"
-#include "ui/pages/bag/ItemRow.h"
 #include "engine/Log.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/bag/ItemInfoPage.h"
+#include "ui/pages/bag/ItemRow.h"
 
 namespace {
 

@@ -14,14 +14,14 @@ int SecondsLeft(const PB_PLANT& plant) {
 
 void ShowSeedlings(BasePage& page, const Node& list, std::function<void(std::uint32_t)> choose) {
     auto seedlings = BagManager::GetItemsByType(GameConst::ItemType_Other, GameConst::Other_Seed);
-    page.SetItemList(
-        list, std::move(seedlings), [&page, choose](const BagManager::Ptr& stack, const Node& row) {
-            const auto id = stack->config_id();
-            const auto& herb = ConfigManager::Require<PlantInfoConfig>(id);
-            page.SetTextContentAndColor(row / "txtName", herb.Name, GameColor::White);
-            page.SetTextContent(row / "txtCount", stack->count());
-            page.SetButtonAction(row, [choose, id] { choose(id); });
-        });
+    page.SetItemList(list, std::move(seedlings),
+                     [&page, choose](const BagManager::Ptr& stack, const Node& row) {
+                         const auto id = stack->config_id();
+                         const auto& herb = ConfigManager::Require<PlantInfoConfig>(id);
+                         page.SetTextContentAndColor(row / "txtName", herb.Name, GameColor::White);
+                         page.SetTextContent(row / "txtCount", stack->count());
+                         page.SetButtonAction(row, [choose, id] { choose(id); });
+                     });
 }
 
 void Collect(std::uint32_t plotIndex) {

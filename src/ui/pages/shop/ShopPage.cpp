@@ -2,8 +2,8 @@
 
 #include "client/Mirrors.h"
 #include "core/GameAsset.h"
-#include "ui/pages/bag/ItemRow.h"
 #include "protocol/ShortNames.h"
+#include "ui/pages/bag/ItemRow.h"
 #include "ui/pages/shop/Trade.h"
 
 namespace {
