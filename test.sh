@@ -8,4 +8,9 @@ install_packages "${PACKAGES[@]}"
 preset=${1:-release}
 cmake --preset "$preset"
 cmake --build --preset "$preset"
-ctest --preset "$preset" --parallel "$(nproc)" "${@:2}"
+
+# The sanitizers claim fixed address ranges, which address randomisation can take from them. Containers often
+# forbid switching it off.
+launcher=()
+if [[ $preset == sanitize || $preset == threads ]] && setarch -R true 2>/dev/null; then launcher=(setarch -R); fi
+"${launcher[@]}" ctest --preset "$preset" --parallel "$(nproc)" "${@:2}"

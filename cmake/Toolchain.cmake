@@ -27,7 +27,8 @@ endif()
 set(XIANYUN_SANITIZERS "" CACHE STRING "The value of -fsanitize, or empty")
 if(XIANYUN_SANITIZERS)
     add_compile_options(-fsanitize=${XIANYUN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=${XIANYUN_SANITIZERS})
+    # A program at a random address can land in the ranges that the sanitizers claim.
+    add_link_options(-fsanitize=${XIANYUN_SANITIZERS} -no-pie)
 endif()
 
 find_program(CCACHE ccache)
