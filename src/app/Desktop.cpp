@@ -3,18 +3,23 @@
 #include "app/App.h"
 #include "engine/Clock.h"
 #include "engine/Runtime.h"
+#include "engine/TempFolder.h"
 #include "platform/FolderLock.h"
 #include "platform/MainLoop.h"
 #include "platform/Toolkit.h"
 
-void PlayOnDesktop(const std::filesystem::path& dataFolder, const Action& openFirstPage) {
+void PlayOnDesktop(std::optional<std::filesystem::path> dataFolder, const Action& openFirstPage) {
     const Platform::QuitSignals quitSignals;
-    const Platform::FolderLock lock(dataFolder);
-
+    // Before any folder is made, because without a display this ends the process on the spot.
     Platform::Toolkit toolkit;
+
+    std::optional<Engine::TempFolder> scratch;
+    if (!dataFolder) dataFolder = scratch.emplace().Path();
+    const Platform::FolderLock lock(*dataFolder);
+
     Platform::Stage stage;
     Engine::SystemClock clock;
-    Engine::Runtime runtime({.dataFolder = dataFolder});
+    Engine::Runtime runtime({.dataFolder = *dataFolder});
     stage.Connect();
     App app(openFirstPage);
     Platform::RunMainLoop(stage, quitSignals);

@@ -4,7 +4,6 @@
 
 #include "app/Desktop.h"
 #include "engine/Environment.h"
-#include "engine/TempFolder.h"
 #include "scenes/SceneCommandLine.h"
 
 namespace {
@@ -12,10 +11,7 @@ namespace {
 void Play(const SceneCommandLine& commandLine) {
     if (commandLine.sceneName.empty()) throw std::invalid_argument("name a scene (try --list)");
     const auto& scene = DemoScene::Named(commandLine.sceneName);
-
-    const Engine::TempFolder scratch;
-    PlayOnDesktop(commandLine.common.dataFolder.value_or(scratch.Path()),
-                  [&] { scene.open(commandLine.options); });
+    PlayOnDesktop(commandLine.common.dataFolder, [&] { scene.open(commandLine.options); });
 }
 
 }  // namespace

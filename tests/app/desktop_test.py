@@ -76,6 +76,11 @@ class DesktopTest(unittest.TestCase):
         self.assert_refuses("ChatTest", SCENES, "GM", "ChatTest")
         self.assert_refuses("--port", SCENES, "ServerApp", "--port", "70000")
 
+        scratch = self.folder / "scratch"
+        scratch.mkdir()
+        self.assert_refuses("display", SCENES, "GM", DISPLAY="", TMPDIR=str(scratch))
+        self.assertEqual(list(scratch.iterdir()), [])
+
     def test_a_scene_takes_a_key_and_leaves_a_save_only_where_it_is_told_to(self):
         elsewhere = self.folder / "elsewhere"
         elsewhere.mkdir()
