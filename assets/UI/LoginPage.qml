@@ -35,7 +35,7 @@ Item {
             anchors.centerIn: parent
             font.pixelSize: 38
             lineHeight: 0.9
-            text: "问\n道"
+            text: "逍\n遥"
         }
     }
     Item {
