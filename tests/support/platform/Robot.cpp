@@ -102,6 +102,11 @@ bool TakesText(const QQuickItem& item) {
     return item.flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
 }
 
+bool IsControl(const QQuickItem& item) {
+    constexpr std::string_view roles[] = {"Button", "Toggle", "Slider", "InputField", "Dropdown"};
+    return item.isEnabled() && std::ranges::any_of(roles, [&](auto role) { return PlaysRole(item, role); });
+}
+
 void ScrollAlong(QQuickItem& scroller, const char* offset, const char* extent, qreal at, qreal room) {
     if (at >= 1 && at <= room - 1) return;
     const qreal furthest = std::max(0.0, scroller.property(extent).toReal() - room);
@@ -153,31 +158,67 @@ std::string Robot::Text(std::string_view path) const {
     auto& item = ItemOf(Find(path));
     if (PlaysRole(item, "InputField")) return item.property("text").toString().toStdString();
 
-    const auto* label = FirstItem(item, [&](const QQuickItem& candidate) {
+    const auto isLabel = [&](const QQuickItem& candidate) {
         return HasProperty(candidate, "textFormat") && candidate.isVisible() == item.isVisible();
+    };
+    if (isLabel(item)) return ShownText(item);
+
+    // A round button's caption comes after the empty label on its face.
+    const auto* caption = FirstItem(item, [&](const QQuickItem& candidate) {
+        return isLabel(candidate) && !ShownText(candidate).empty();
     });
-    if (!label && !PlaysRole(item, "Text")) Fail(path, "has no text");
-    return ShownText(label ? *label : item);
+    if (caption) return ShownText(*caption);
+    if (FirstItem(item, isLabel)) return {};
+    if (!PlaysRole(item, "Text")) Fail(path, "has no text");
+    return ShownText(item);
 }
 
 void Robot::Tap(std::string_view path, float across, float down) {
     auto* option = DropdownOption(path);
     auto& item = option ? *option : ItemOf(Find(path));
-    Draw();
+    const auto point = Reveal(item, across, down);
+    if (!item.isVisible()) Fail(path, "is hidden");
+    if (!window_.Canvas().contains(window_.Canvas().mapFromScene(point))) Fail(path, "is off the screen");
+    QTest::mouseClick(&window_, Qt::LeftButton, {}, point);
+}
+
+std::vector<std::string> Robot::CoveredControls(const std::string& path) {
+    const auto node = Find(path);
+    std::vector<std::string> covered;
+    if (IsControl(ItemOf(node)) && !TakesPressAtCentre(ItemOf(node))) covered.push_back(path);
+
+    const auto rows = RowsOf(node);
+    for (const auto& child : node->Children()) {
+        if (!child->ActiveSelf() || !child->HasView()) continue;
+        const auto row = std::ranges::find(rows, child);
+        const bool isNamed = ShownChild(node, child->Name()) == child && !child->Name().empty();
+        const auto step = isNamed ? child->Name() : std::to_string(row - rows.begin());
+        std::ranges::move(CoveredControls(path + "/" + step), std::back_inserter(covered));
+    }
+    return covered;
+}
+
+QPoint Robot::Reveal(const QQuickItem& item, float across, float down) {
     const auto point = [&] { return QPointF(item.width() * across, item.height() * down); };
+    Draw();
     ScrollIntoView(item, point());
     Draw();
-    if (!item.isVisible()) Fail(path, "is hidden");
-    if (!window_.Canvas().contains(item.mapToItem(&window_.Canvas(), point())))
-        Fail(path, "is off the screen");
-    QTest::mouseClick(&window_, Qt::LeftButton, {}, item.mapToScene(point()).toPoint());
+    return item.mapToScene(point()).toPoint();
+}
+
+bool Robot::TakesPressAtCentre(const QQuickItem& item) {
+    const auto point = Reveal(item);
+    QTest::mousePress(&window_, Qt::LeftButton, {}, point);
+    auto* taker = window_.mouseGrabberItem();
+    if (taker) taker->ungrabMouse();
+    QTest::mouseRelease(&window_, Qt::LeftButton, {}, point);
+    return taker == &item;
 }
 
 void Robot::Type(std::string_view path, const std::string& text) {
     auto* field = FirstItem(ItemOf(Find(path)), TakesText);
     if (!field || !field->isEnabled()) Fail(path, "takes no text");
-    Draw();
-    ScrollIntoView(*field, field->boundingRect().center());
+    Reveal(*field);
     field->forceActiveFocus();
     QMetaObject::invokeMethod(field, "selectAll");
     if (text.empty()) return QTest::keyClick(&window_, Qt::Key_Backspace);

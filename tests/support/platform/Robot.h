@@ -4,10 +4,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "platform/Stage.h"
 #include "platform/Toolkit.h"
+
+class QPoint;
+class QQuickItem;
 
 /// Qt without a display or a sound card, whatever the machine has.
 std::unique_ptr<Platform::Toolkit> MakeOffscreenToolkit();
@@ -31,6 +35,8 @@ public:
     /// Clicks a point of an item that has been scrolled into view, given in parts of its width and height
     /// from the top left. Whatever lies on top of that point gets the click.
     void Tap(std::string_view path, float across = 0.5f, float down = 0.5f);
+    /// The paths of the controls below `path` at whose centre a press goes to something else. Triggers none.
+    std::vector<std::string> CoveredControls(const std::string& path);
     /// Replaces an input field's text through the input method.
     void Type(std::string_view path, const std::string& text);
     /// Presses and releases the key of a letter or a digit.
@@ -42,5 +48,9 @@ public:
     void Draw();
 
 private:
+    /// Scrolls a point of an item into view, and tells where in the window it then is.
+    QPoint Reveal(const QQuickItem& item, float across = 0.5f, float down = 0.5f);
+    bool TakesPressAtCentre(const QQuickItem& item);
+
     Platform::Window& window_;
 };

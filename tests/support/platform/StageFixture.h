@@ -15,7 +15,7 @@ protected:
     virtual void StartGame();
     void RunFrame(float seconds = FrameTime) override;
 
-    /// A real click, and then one frame. A shade's centre is under its popup: `Tap(path, 0.5f, 0.02f)`.
+    /// A real click, and then one frame.
     void Tap(std::string_view path, float across = 0.5f, float down = 0.5f);
     /// Replaces an input field's text, and then runs one frame.
     void Type(std::string_view path, const std::string& text);

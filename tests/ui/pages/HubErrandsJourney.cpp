@@ -115,7 +115,7 @@ TEST_F(HubErrandsJourney, TheLifeMenuLeadsToEachOfItsPages) {
          }) {
         Tap("LifePage/content/list/" + button);
         EXPECT_THAT(Pages(), ElementsAre("MainPage2", "LifePage", page));
-        Tap(page + "/mask", 0.5f, 0.02f);
+        Tap(page + "/mask");
     }
 }
 

@@ -138,6 +138,7 @@ TEST_F(HubJourney, EveryButtonOpensItsPage) {
         UIManager::CloseCurPage();
     }
 
+    EXPECT_EQ(Text("MainPage2/content/btns/btnRank"), "仙战");
     Tap("MainPage2/content/btns/btnRank");
     EXPECT_EQ(Tip(), "该玩法必须连接服务器才能进行");
 
