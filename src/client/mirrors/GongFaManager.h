@@ -22,7 +22,6 @@ public:
 
     /// Equipped methods first, then the higher quality, then the lower id.
     static void Sort(List& datas);
-
-private:
+    /// Whether it is the main method or a lesser one.
     static bool IsEquipped(const GameProtocol::PB_GONGFA& gongFa);
 };

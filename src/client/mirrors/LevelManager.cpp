@@ -20,3 +20,11 @@ int LevelManager::GetExp(LevelType levelType) {
 int LevelManager::GetRoleState() {
     return ConfigManager::Level2State(GetRoleLevel());
 }
+
+const GradeInfoConfig& LevelManager::GetRoleGradeConfig() {
+    return ConfigManager::Require<GradeInfoConfig>(GetRoleLevel());
+}
+
+const StateInfoConfig& LevelManager::GetRoleStateConfig() {
+    return ConfigManager::Require<StateInfoConfig>(GetRoleState());
+}

@@ -42,6 +42,6 @@ std::uint32_t RoleManager::GetTotalCultivationTime(std::uint64_t curTime, const 
 }
 
 std::uint32_t RoleManager::GetMaxCultivationCount() {
-    const auto& grade = ConfigManager::Require<GradeInfoConfig>(LevelManager::GetRoleLevel());
-    return GetTotalCultivationTime(GameLogic::TimeTools::CurTime(), grade) / SecondsPerCultivation;
+    const auto& grade = LevelManager::GetRoleGradeConfig();
+    return GetTotalCultivationTime(GameLogic::TimeTools::CurTime(), grade) / GameConst::Cultivation_Round;
 }

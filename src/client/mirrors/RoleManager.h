@@ -12,9 +12,6 @@
 /// The player's own record, and the numbers that follow from it.
 class RoleManager : public Engine::Service<RoleManager> {
 public:
-    /// The idle seconds that make one round of cultivation.
-    static constexpr std::uint32_t SecondsPerCultivation = 300;
-
     explicit RoleManager(ReceiveHandle& receive);
 
     static bool HasRole() { return Current().role_.has_value(); }

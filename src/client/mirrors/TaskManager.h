@@ -13,7 +13,7 @@ public:
     static bool IsComplete(const GameProtocol::PB_TASK& task);
     /// Tasks have no state to show, so this is empty. A missing row is logged.
     static std::string GetTaskState(const GameProtocol::PB_TASK& task);
-
-private:
+    /// How far the task has come with targets of that type. Nothing for a type that is not counted, which is
+    /// logged.
     static std::optional<std::int64_t> CounterOf(const GameProtocol::PB_TASK& task, TaskTargetType type);
 };

@@ -4,6 +4,12 @@
 
 /// Replays a stored record in the hub's battle view, from the start, whenever A is pressed.
 class BattleTest : public Engine::Component {
+public:
+    /// The stored record settles the formations and every attack, so these have nothing to do.
+    void SetFormation() {}
+    void SetAtk() {}
+
+private:
     void Start() override;
     void Update() override;
 

@@ -152,7 +152,10 @@ TEST_F(RoleJourney, ABreakthroughIntoANewRealmListsWhatItChanged) {
 
     const auto health = RoleManager::GetMergeBattleAttr()[BattleAttrType::Health].ToString();
     for (int attempts = 0; attempts < 50 && Pages().back() == "UpPage"; ++attempts) {
+        // The page goes by the figures that it has drawn.
+        Tap("UpPage/mask");
         SetLevel(LevelType::Cultivation, lv, Grade(lv).UpExp);
+        Tap(Sheet("attr/exp/curExp/btnUp"));
         BreakThrough();
         EXPECT_EQ(Tip(), LevelManager::GetRoleLevel() == lv ? "突破失败" : "突破成功");
         EXPECT_THAT(Text("UpPage/content/list/txtCurExp/txtValue"), StartsWith("0/"));
@@ -254,7 +257,7 @@ TEST_F(VeteranRoleJourney, EverySlotCanBeInspectedEmptiedAndFilled) {
         const auto slot = fmt::format("{}/{}", Sheet(list), tab == Skills ? 0 : RowCount(Sheet(list)) - 1);
         Tap(slot);
         ASSERT_EQ(Pages().back(), popup);
-        Tap(std::string(popup) + "/mask", 0.5f, 0.02f);
+        Tap(std::string(popup) + "/mask");
 
         Tap(slot + "/info/btnDown");
         EXPECT_TRUE(IsShown(slot + "/empty"));

@@ -54,7 +54,7 @@ std::vector<PageOption> ItemInfoPage::GetButtons() {
 }
 
 std::vector<PageOption> ItemInfoPage::GetExpPillButtons() {
-    const int limit = ConfigManager::Require<StateInfoConfig>(LevelManager::GetRoleState()).ExpDanUseCount;
+    const int limit = LevelManager::GetRoleStateConfig().ExpDanUseCount;
     const auto usesLeft = std::int64_t{limit} - RoleManager::role().exp_dan_use_count();
     if (usesLeft <= 0) return {{"使用(0)", [limit] { ErrorTip(fmt::format("已达今日使用上限:{}", limit)); }}};
     return {{fmt::format("使用({0})", usesLeft), [this] { Use(1); }}, UseAllButton()};

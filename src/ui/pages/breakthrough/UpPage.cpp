@@ -22,14 +22,6 @@ std::string TrackName(LevelType track) {
     return std::to_string(ToInt(track));
 }
 
-const GradeInfoConfig& CurrentGrade() {
-    return ConfigManager::Require<GradeInfoConfig>(LevelManager::GetRoleLevel());
-}
-
-const StateInfoConfig& CurrentRealm() {
-    return ConfigManager::Require<StateInfoConfig>(LevelManager::GetRoleState());
-}
-
 }  // namespace
 
 void UpPage::OnOpen(LevelType arg) {
@@ -48,18 +40,18 @@ BasePage::Events UpPage::GetNetEvents() {
 void UpPage::Refresh() {
     if (arg_ != LevelType::Cultivation) return Engine::Log::Error("TODO:" + TrackName(arg_));
 
-    const auto& grade = CurrentGrade();
+    const auto& grade = LevelManager::GetRoleGradeConfig();
     const int exp = LevelManager::GetExp(arg_);
     SetTextContent("content/list/txtCurLevel/txtValue", ConfigManager::GetLevelName(grade.Id));
     SetTextContentAndColor("content/list/txtCurExp/txtValue", fmt::format("{0}/{1}", exp, grade.UpExp),
                            GetExpColor(exp >= grade.UpExp));
     RefreshSelectItem();
     SetButtonAction("content/btnItem", [this] { ToggleItem(); });
-    SetButtonAction("content/btnUp", [this] { BeginAttempt(); });
+    SetButtonAction("content/btnUp", [this, exp] { BeginAttempt(exp); });
 }
 
 void UpPage::RefreshSelectItem() {
-    const auto& grade = CurrentGrade();
+    const auto& grade = LevelManager::GetRoleGradeConfig();
     // An item that is used up, or that does not help at this level, is dropped.
     const bool isHeld = curSelectItem_ && BagManager::GetItemCountByConfigId(curSelectItem_->Id) > 0;
     const auto addValue = isHeld ? curSelectItem_->IsCultivationUpProItem(grade.Id) : std::nullopt;
@@ -91,9 +83,9 @@ void UpPage::ToggleItem() {
     });
 }
 
-void UpPage::BeginAttempt() {
-    const auto& grade = CurrentGrade();
-    if (LevelManager::GetExp(arg_) < grade.UpExp) return CommonTip("修为不足");
+void UpPage::BeginAttempt(int shownExp) {
+    const auto& grade = LevelManager::GetRoleGradeConfig();
+    if (shownExp < grade.UpExp) return CommonTip("修为不足");
     if (!ConfigManager::TryGetConfig<GradeInfoConfig>(grade.Id + 1)) {
         return CommonTip("已经到达当前的最大等级:" + grade.Name);
     }
@@ -102,7 +94,7 @@ void UpPage::BeginAttempt() {
 
 void UpPage::SendAttempt() {
     lastGameBattleAttr_ = RoleManager::GetMergeBattleAttr();
-    lastStateConfig_ = &CurrentRealm();
+    lastStateConfig_ = &LevelManager::GetRoleStateConfig();
     CS_UP_LEVEL_REQ req;
     if (curSelectItem_) req.set_item_id(curSelectItem_->Id);
     send().UP_LEVEL(req);
@@ -125,8 +117,9 @@ std::vector<UpSucPageArg::Change> UpPage::ListChanges() const {
     const auto compareSlots = [&](const char* label, int before, int now) {
         if (before != now) changes.push_back({label, std::to_string(before), std::to_string(now)});
     };
-    compareSlots("法宝穿戴数量:", lastStateConfig_->EquipCount, CurrentRealm().EquipCount);
-    compareSlots("功法穿戴数量:", lastStateConfig_->GongfaCount, CurrentRealm().GongfaCount);
+    const auto& realm = LevelManager::GetRoleStateConfig();
+    compareSlots("法宝穿戴数量:", lastStateConfig_->EquipCount, realm.EquipCount);
+    compareSlots("功法穿戴数量:", lastStateConfig_->GongfaCount, realm.GongfaCount);
 
     const auto attrs = RoleManager::GetMergeBattleAttr();
     for (const auto type : AllBattleAttrTypes) {

@@ -11,7 +11,7 @@ class UpPage : public OpenArgPage<LevelType> {
     void RefreshSelectItem();
 
     void ToggleItem();
-    void BeginAttempt();
+    void BeginAttempt(int shownExp);
     void SendAttempt();
     void McCsUpLevel(const GameProtocol::CS_UP_LEVEL_RSP& rsp);
     std::vector<UpSucPageArg::Change> ListChanges() const;

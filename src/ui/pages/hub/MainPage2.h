@@ -15,6 +15,8 @@ class MainPage2 : public HubPage {
     void OnDisable() override { allEvents_.reset(); }
     void OnOpen() override;
 
+    /// The log takes no input, so there is nothing to bind.
+    void InitChat() {}
     void InitBtns();
     void RefreshTopContent();
     static std::string GetBattleInfoString();

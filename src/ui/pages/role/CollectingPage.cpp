@@ -11,11 +11,6 @@ namespace {
 
 constexpr std::uint32_t MaxRoundsAtOnce = 99;
 
-bool IsInSlot(const PB_GONGFA& gongFa) {
-    const auto type = static_cast<GongFaEquipType>(gongFa.equip_type());
-    return type == GongFaEquipType::Main || type == GongFaEquipType::Less;
-}
-
 }  // namespace
 
 std::uint64_t CollectingPage::GetHangTime(std::uint64_t limit) {
@@ -24,11 +19,7 @@ std::uint64_t CollectingPage::GetHangTime(std::uint64_t limit) {
 }
 
 std::uint64_t CollectingPage::GetHangTime() {
-    return GetHangTime(static_cast<std::uint64_t>(GetGrade().MaxCultivationTime));
-}
-
-const GradeInfoConfig& CollectingPage::GetGrade() {
-    return ConfigManager::Require<GradeInfoConfig>(LevelManager::GetRoleLevel());
+    return GetHangTime(static_cast<std::uint64_t>(LevelManager::GetRoleGradeConfig().MaxCultivationTime));
 }
 
 void CollectingPage::StartCollection(std::uint64_t hangTime) {
@@ -37,7 +28,7 @@ void CollectingPage::StartCollection(std::uint64_t hangTime) {
 
     const auto showChoice = [=, this](const GongFaManager::Ptr& gongFa, const Node& row) {
         const auto& config = ConfigManager::Require<GongFaInfoConfig>(gongFa->config_id());
-        const CultivationPreview preview{.grade = GetGrade(),
+        const CultivationPreview preview{.grade = LevelManager::GetRoleGradeConfig(),
                                          .gongFa = config,
                                          .roleExp = LevelManager::GetExp(LevelType::Cultivation),
                                          .gongFaExp = gongFa->exp(),
@@ -45,7 +36,7 @@ void CollectingPage::StartCollection(std::uint64_t hangTime) {
                                          .storedTime = RoleManager::role().cultivation_time()};
         const auto name = fmt::format("{} ({})", config.Name, NumberText::Percent(preview.Progress()));
         SetTextContentAndQualityColor(row / "txtName", name, config.Quality, false);
-        SetTextContent(row / "txtCount", IsInSlot(*gongFa) ? "装备中" : "");
+        SetTextContent(row / "txtCount", GongFaManager::IsEquipped(*gongFa) ? "装备中" : "");
         SetButtonAction(row, [=] { AskForRounds(gongFa->guid(), preview, maxRounds); });
     };
     auto choices = GongFaManager::GetAllItem();

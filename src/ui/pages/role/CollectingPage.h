@@ -13,7 +13,6 @@ protected:
     static std::uint64_t GetHangTime(std::uint64_t limit);
     /// The same, up to the limit of the role's level.
     static std::uint64_t GetHangTime();
-    static const GradeInfoConfig& GetGrade();
 
     /// `hangTime` is the idle time that the preview quotes.
     void StartCollection(std::uint64_t hangTime);

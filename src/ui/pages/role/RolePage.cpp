@@ -88,7 +88,7 @@ void RolePage::ShowAttrRows(const Node& list, std::span<const AttrPair> rows) {
 }
 
 void RolePage::ShowCultivation(const Node& exp) {
-    const auto& grade = GetGrade();
+    const auto& grade = LevelManager::GetRoleGradeConfig();
     const auto hangTime = GetHangTime();
     const std::uint64_t storedTime = RoleManager::role().cultivation_time();
     const int curExp = LevelManager::GetExp(LevelType::Cultivation);

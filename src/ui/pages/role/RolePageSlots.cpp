@@ -11,10 +11,6 @@ namespace {
 
 constexpr int MainGongFaCount = 1;
 
-const StateInfoConfig& RealmLimits() {
-    return ConfigManager::Require<StateInfoConfig>(LevelManager::GetRoleState());
-}
-
 void SendSetGongFa(const PB_GONGFA& gongFa, GongFaEquipType type) {
     CS_SET_GONGFA_REQ req;
     req.set_config_id(gongFa.config_id());
@@ -53,7 +49,7 @@ void RolePage::Choose(const char* title, const char* noneTip, const List& record
 // Equipment
 
 void RolePage::ShowEquip(const Node& panel) {
-    const int slots = RealmLimits().EquipCount;
+    const int slots = LevelManager::GetRoleStateConfig().EquipCount;
     SetTextContent(panel / "txtEquipCount/txtValue", slots);
     SetItemList(panel / "equipList", slots,
                 [this, worn = EquipManager::GetCurUpEquips()](int index, const Node& row) {
@@ -87,7 +83,7 @@ void RolePage::ShowName(const Node& text, const PB_EQUIP& equip) {
 // Gong fa
 
 void RolePage::ShowGongFa(const Node& panel) {
-    const int lessCount = RealmLimits().GongfaCount;
+    const int lessCount = LevelManager::GetRoleStateConfig().GongfaCount;
     SetTextContent(panel / "txtEquipCount/txtValue", lessCount);
     ShowGongFaSlots(panel / "mainList", GongFaEquipType::Main, MainGongFaCount);
     ShowGongFaSlots(panel / "lessList", GongFaEquipType::Less, lessCount);

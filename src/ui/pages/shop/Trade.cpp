@@ -28,7 +28,7 @@ std::string DescribeSale(const ItemInfoConfig& item, int count) {
     const std::int64_t proceeds = GameLogic::ShopCommon::GetProceeds(item, count);
     if (!item.IsMonsterMat()) return fmt::format("即将获得灵石:{0}", proceeds);
 
-    const int limit = ConfigManager::Require<StateInfoConfig>(LevelManager::GetRoleState()).MatSellLimit;
+    const int limit = LevelManager::GetRoleStateConfig().MatSellLimit;
     const std::int64_t earned = RoleManager::role().monster_ls_today_count();
     const auto left = std::max<std::int64_t>(limit - earned, 0);
     const auto allowance = GetColorText(fmt::format("{0}/{1}", earned, limit),
