@@ -94,6 +94,53 @@ TEST_F(SceneTest, AChildThatIsMovedOutInALastStepSurvives) {
     EXPECT_THAT(Scene::Roots(), ElementsAre(child));
 }
 
+TEST_F(SceneTest, AWholeTreeIsDisabledBeforeAnyOfItIsDestroyed) {
+    const auto root = GameObject::Create("root");
+    const auto rootProbe = root->AddComponent<Probe>(trace);
+    const auto childProbe = GameObject::Create("child", root)->AddComponent<Probe>(trace);
+    childProbe->extra["disable"] = [&] { EXPECT_TRUE(rootProbe); };
+    Steps();
+    root->Destroy();
+    EXPECT_EQ(Steps(), "disable disable destroy destroy ");
+}
+
+TEST_F(SceneTest, AnObjectThatIsMovedIntoADyingTreeDiesWithIt) {
+    const auto root = GameObject::Create("root");
+    const auto latecomer = GameObject::Create("latecomer");
+    latecomer->AddComponent<Probe>(trace);
+    const auto childProbe = GameObject::Create("child", root)->AddComponent<Probe>(ignored);
+    childProbe->extra["destroy"] = [&] { latecomer->SetParent(root); };
+    root->Destroy();
+    EXPECT_FALSE(latecomer);
+    EXPECT_EQ(Steps(), "awake enable disable destroy ");
+}
+
+TEST_F(SceneTest, AChildThatIsPutAwayWhileItsParentIsDisabledStopsToo) {
+    const auto shelf = GameObject::Create("shelf");
+    shelf->SetActive(false);
+    const auto root = GameObject::Create("root");
+    const auto child = GameObject::Create("child", root);
+    child->AddComponent<Probe>(trace);
+    root->AddComponent<Probe>(ignored)->extra["disable"] = [&] { child->SetParent(shelf); };
+    root->SetActive(false);
+    RunFrame();
+    EXPECT_EQ(Steps(), "awake enable disable ");
+}
+
+TEST_F(SceneTest, EnablingAndDisablingAlternateWhateverTheWakeUpDoes) {
+    for (const bool showsItselfAgain : {false, true}) {
+        const auto object = GameObject::Create("shy");
+        object->SetActive(false);
+        object->AddComponent<Probe>(trace)->extra["awake"] = [&] {
+            object->SetActive(false);
+            object->SetActive(showsItselfAgain);
+        };
+        object->SetActive(true);
+        object->Destroy();
+        EXPECT_EQ(Steps(), showsItselfAgain ? "awake enable disable destroy " : "awake destroy ");
+    }
+}
+
 TEST_F(SceneTest, AFailingStepIsLoggedAndTheFrameGoesOn) {
     GameObject::Create("bad")->AddComponent<Probe>(ignored)->extra["update"] = [] { Node()->Destroy(); };
     GameObject::Create("good")->AddComponent<Probe>(trace);
@@ -107,13 +154,12 @@ TEST_F(SceneTest, TimedCallsKeepTheirBeatWhileInactiveAndEndWithTheComponent) {
     int beats = 0;
     object->AddComponent<Component>()->InvokeRepeating([&] { ++beats; }, 1, 1);
     object->SetActive(false);
-    object->Destroy(30.5f);
 
     for (int i = 0; i < 100; ++i) RunFrame(0.3f);
     EXPECT_EQ(beats, 30);
+    object->Destroy();
     Wait(5);
     EXPECT_EQ(beats, 30);
-    EXPECT_FALSE(object);
 }
 
 TEST_F(SceneTest, UnloadingSparesWhatIsMarked) {

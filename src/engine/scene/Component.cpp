@@ -88,10 +88,12 @@ void Component::FollowObject() {
 
     if (!isActive) {
         StopAllCoroutines();
-        return Run(&Component::OnDisable);
+        if (std::exchange(owesOnDisable_, false)) Run(&Component::OnDisable);
+        return;
     }
     if (!std::exchange(isAwake_, true)) Run(&Component::Awake);
-    if (!isEnabled_) return;
+    // `Awake` may have deactivated the object, and even activated it again.
+    if (!isEnabled_ || std::exchange(owesOnDisable_, true)) return;
     if (!isStarted_) Scene::Current().starting_.push_back(Shared());
     Run(&Component::OnEnable);
 }

@@ -40,6 +40,7 @@ protected:
     /// versions sign off; so an override must not call them.
     virtual void Update() { hasUpdate_ = false; }
     virtual void LateUpdate() { hasLateUpdate_ = false; }
+    /// Once after each `OnEnable`.
     virtual void OnDisable() {}
     /// For a component that has woken. Its handle and its object's still work here.
     virtual void OnDestroy() {}
@@ -57,6 +58,7 @@ private:
     std::vector<RoutineHandle> timedCalls_;
     bool isAwake_ = false;
     bool isEnabled_ = false;
+    bool owesOnDisable_ = false;
     bool isStarted_ = false;
     bool isDying_ = false;
     bool hasUpdate_ = true;

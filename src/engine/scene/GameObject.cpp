@@ -6,12 +6,6 @@
 #include "engine/scene/Scene.h"
 
 namespace Engine {
-namespace {
-
-/// Carries the timed call of a delayed destruction.
-class Fuse : public Component {};
-
-}  // namespace
 
 Node GameObject::Create(std::string name, const Node& parent) {
     const std::shared_ptr<GameObject> object(new GameObject(std::move(name)));
@@ -33,26 +27,24 @@ Node GameObject::Adopt(ViewTree tree, const Node& parent) {
 }
 
 void GameObject::Destroy() {
-    if (isDying_) return;
+    if (std::exchange(isDying_, true)) return;
     const auto self = Shared();
     if (view_) view_->SetVisible(false);
+    SpreadActivity();
     Dismantle();
     std::erase(OwningList(), self);
     parent_ = nullptr;
     Scene::Current().Bury(self);
 }
 
-void GameObject::Destroy(float delay) {
-    if (delay <= 0) return Destroy();
-    GetOrAddComponent<Fuse>()->Invoke([this] { Destroy(); }, delay);
-}
-
 void GameObject::Dismantle() {
-    if (std::exchange(isDying_, true)) return;
-    // The components' last steps may change either list, so both loops run over copies.
+    isDying_ = true;
+    // The components' last steps may move children out or bring new ones in, so the loops run over copies.
     for (const auto& component : std::vector(components_)) component->Destroy();
-    for (const auto& child : Siblings(children_)) {
-        if (child->parent_ == this) child->Dismantle();
+    while (!std::ranges::all_of(children_, &GameObject::isDying_)) {
+        for (const auto& child : Siblings(children_)) {
+            if (child->parent_ == this && !child->isDying_) child->Dismantle();
+        }
     }
     MarkDestroyed();
 }
@@ -68,13 +60,13 @@ void GameObject::SetParent(const Node& parent) {
         if (above == this) throw std::logic_error(name_ + " cannot become its own descendant");
     }
     const auto self = Shared();
-    const bool wasActive = ActiveInHierarchy();
     std::erase(OwningList(), self);
     parent_ = parent.Get();
     OwningList().push_back(self);
 
     if (view_) view_->SetParent(parent_ ? parent_->NearestView() : nullptr);
-    if (ActiveInHierarchy() != wasActive) SpreadActivity();
+    // Also between two inactive parents: the old one may have been deactivated only a moment ago.
+    if (isActive_) SpreadActivity();
 }
 
 void GameObject::SetParentKeepingPosition(const Node& parent) {

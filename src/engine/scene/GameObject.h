@@ -18,10 +18,9 @@ public:
     /// One object for the template's root, and one for each named item in it.
     static Node Instantiate(const Template& source, const Node& parent = {});
 
-    /// Destroys the object and all below it. Handles read as absent at once; the memory is freed at the end
-    /// of the frame.
+    /// Disables the object and all below it, and then destroys them. Handles read as absent at once; the
+    /// memory is freed at the end of the frame.
     void Destroy();
-    void Destroy(float delay);
     /// Lets a root object outlive `Scene::Unload`.
     void DontDestroyOnLoad() { isPersistent_ = true; }
 
