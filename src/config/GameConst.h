@@ -1,6 +1,8 @@
 #pragma once
 
-/// The fixed numbers of the rules.
+#include "core/Numeric.h"
+
+/// The fixed numbers of the rules. The Const table gives some of them display names, and never changes them.
 namespace GameConst {
 
 // An item's `Type1`.
@@ -87,10 +89,9 @@ namespace ItemConst {
 inline constexpr int PetSkillRandomItemConfigId = 2010001;  ///< spent to reroll a pet's skill levels
 inline constexpr int PetAttrRandomItemConfigId = 2010002;   ///< spent to reroll a pet's aptitudes
 inline constexpr int PetDecItemConfigId = 2010003;          ///< what dismantling a pet yields
-inline constexpr int EquipDecItemConfigId =
-    1041001;  ///< what dismantling equipment yields and refining spends
+inline constexpr int EquipDecItemConfigId = 1041001;        ///< from dismantled equipment, for refining
 
 }  // namespace ItemConst
 
 /// Rates, chances and factors are whole ten-thousandths, so this is 100%.
-inline constexpr int RateScale = 10000;
+inline constexpr int RateScale = Numeric::TenThousand;

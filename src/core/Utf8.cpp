@@ -145,12 +145,6 @@ std::size_t Length(std::string_view text) {
     return length;
 }
 
-std::size_t Utf16Length(std::string_view text) {
-    std::size_t length = 0;
-    while (!text.empty()) length += TakeFirst(text) >= FirstAstral ? 2 : 1;
-    return length;
-}
-
 std::string_view Left(std::string_view text, std::size_t count) {
     auto rest = text;
     for (; count > 0 && !rest.empty(); --count) TakeFirst(rest);

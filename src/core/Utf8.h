@@ -24,8 +24,6 @@ std::string FromFileBytes(std::string bytes);
 
 /// The number of characters.
 std::size_t Length(std::string_view text);
-/// The length in 16-bit units, in which a character beyond U+FFFF counts twice.
-std::size_t Utf16Length(std::string_view text);
 /// The first `count` characters.
 std::string_view Left(std::string_view text, std::size_t count);
 

@@ -14,7 +14,6 @@ struct Color {
     float a = 0;
 
     static constexpr Color White() { return {1, 1, 1, 1}; }
-    static constexpr Color Black() { return {0, 0, 0, 1}; }
 
     /// Reads "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or the name of a basic colour.
     static std::optional<Color> Parse(std::string_view html);

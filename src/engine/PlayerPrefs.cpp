@@ -97,10 +97,6 @@ bool PlayerPrefs::HasKey(const std::string& key) {
     return Current().values_.contains(key);
 }
 
-void PlayerPrefs::DeleteKey(const std::string& key) {
-    if (Current().values_.erase(key) > 0) Current().isChanged_ = true;
-}
-
 void PlayerPrefs::DeleteAll() {
     auto& self = Current();
     if (!self.values_.empty()) self.isChanged_ = true;

@@ -27,7 +27,6 @@ public:
     static void SetString(const std::string& key, std::string value);
 
     static bool HasKey(const std::string& key);
-    static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
     /// Writes the file if anything changed. A failure is logged once, and the next call tries again.

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -23,8 +22,6 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
             entry = value.get<std::int64_t>();
         } else if (value.is_string()) {
             entry = value.get<std::string>();
-        } else if (value.is_array() && std::ranges::all_of(value, &nlohmann::json::is_string)) {
-            entry = value.get<std::vector<std::string>>();
         }
     }
 }
@@ -41,19 +38,11 @@ const T& Settings::Get(const std::string& key, const std::string& expected) cons
     return std::get<T>(found->second);
 }
 
-std::string Settings::Text(const std::string& key) const {
-    return Get<std::string>(key, "a text");
-}
-
 std::string Settings::Text(const std::string& key, const std::string& expected,
                            const std::function<bool(const std::string&)>& isValid) const {
     const auto& text = Get<std::string>(key, expected);
     if (!isValid(text)) Reject(key, expected);
     return text;
-}
-
-std::vector<std::string> Settings::Texts(const std::string& key) const {
-    return Get<std::vector<std::string>>(key, "a list of texts");
 }
 
 std::int64_t Settings::Integer(const std::string& key, std::int64_t min, std::int64_t max) const {

@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 #include <variant>
-#include <vector>
 
 namespace Engine {
 
@@ -16,17 +15,15 @@ class Settings {
 public:
     explicit Settings(std::filesystem::path file);
 
-    std::string Text(const std::string& key) const;
     /// A text that `isValid` accepts. `expected` says in the error what that is.
     std::string Text(const std::string& key, const std::string& expected,
                      const std::function<bool(const std::string&)>& isValid) const;
-    std::vector<std::string> Texts(const std::string& key) const;
     std::int64_t Integer(const std::string& key, std::int64_t min, std::int64_t max) const;
     /// The `count` bytes that the setting spells in hexadecimal.
     std::string Bytes(const std::string& key, std::size_t count) const;
 
 private:
-    using Value = std::variant<std::monostate, std::int64_t, std::string, std::vector<std::string>>;
+    using Value = std::variant<std::monostate, std::int64_t, std::string>;
 
     template <class T>
     const T& Get(const std::string& key, const std::string& expected) const;

@@ -77,7 +77,6 @@ TEST(Utf8Test, CountsAndCutsCharacters) {
     EXPECT_EQ(Utf8::Decode(text), U"aé闲😀");
     EXPECT_EQ(Utf8::Encode(U"aé闲😀"), text);
     EXPECT_EQ(Utf8::Length(text), 4);
-    EXPECT_EQ(Utf8::Utf16Length(text), 5);
     EXPECT_EQ(Utf8::Left(text, 3), "aé闲");
     EXPECT_EQ(Utf8::Trim("\u3000 林 远\n"), "林 远");
     EXPECT_EQ(Utf8::Trim(" \t"), "");

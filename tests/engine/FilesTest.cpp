@@ -74,12 +74,13 @@ TEST_F(FilesTest, ABadSettingNamesItsFileAndKeyButNotItsValue) {
         folder.Write("Settings.json", R"({"Good": "00fF", "Bad": "12zz", "Port": 70000})"));
     EXPECT_EQ(settings.Bytes("Good", 2), std::string("\0\xff", 2));
 
+    const auto isAny = [](const std::string&) { return true; };
     const std::pair<const char*, Action> cases[] = {
         {"Bad", [&] { settings.Bytes("Bad", 2); }},
         {"Good", [&] { settings.Bytes("Good", 3); }},
         {"Port", [&] { settings.Integer("Port", 1, 65535); }},
-        {"Port", [&] { settings.Text("Port"); }},
-        {"Absent", [&] { settings.Text("Absent"); }},
+        {"Port", [&] { settings.Text("Port", "a name", isAny); }},
+        {"Absent", [&] { settings.Text("Absent", "a name", isAny); }},
     };
     for (const auto& [key, read] : cases) {
         EXPECT_THAT(read, ThrowsMessage<std::runtime_error>(

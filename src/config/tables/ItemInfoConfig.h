@@ -24,10 +24,9 @@ public:
     COLUMN(std::string, Des);
     COLUMN(std::string, UseEffect);
     COLUMN(std::string, UseLimit);
-    COLUMN(int, IsForgeMat);  ///< only 1 means yes
-    COLUMN(int, Level);       ///< the realm of a forging material
-    COLUMN(std::string,
-           Attrs);  ///< the attribute groups that a forging material may roll; empty for every attribute
+    COLUMN(int, IsForgeMat);     ///< only 1 means yes
+    COLUMN(int, Level);          ///< the realm of a forging material
+    COLUMN(std::string, Attrs);  ///< the attribute groups that it may roll; empty for every attribute
     COLUMN(std::string, Icon);
 
     void OnLoad() override;

@@ -6,6 +6,7 @@
 
 #include "config/ConfigManager.h"
 #include "config/GameColor.h"
+#include "core/Debug.h"
 #include "core/Numeric.h"
 #include "core/Random.h"
 
@@ -18,6 +19,10 @@ constexpr int EffectIdsPerSkill = 10;
 void SkillConfig::OnLoad() {
     for (int level = 1; level <= MaxLevel; ++level) {
         const int effectId = Numeric::WrapAdd(Numeric::WrapMultiply(Id, EffectIdsPerSkill), level);
+        EditorAction([effectId] {
+            if (ConfigManager::TryGetConfig<SkillEffectConfig>(effectId)) return;
+            ZelvoEngine::Debug::LogError(fmt::format("找不到技能效果:{}", effectId));
+        });
         auto& effect = static_cast<SkillEffectConfig&>(
             ConfigManager::FindOrThrow(ConfigManager::TableOf<SkillEffectConfig>(), effectId));
         levels_.push_back(&effect);

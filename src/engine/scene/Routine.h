@@ -2,7 +2,6 @@
 
 #include <coroutine>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -84,16 +83,6 @@ public:
 
 private:
     double end_;
-};
-
-/// Waits until a condition holds.
-class WaitUntil : public Wait {
-public:
-    explicit WaitUntil(std::function<bool()> condition) : condition_(std::move(condition)) {}
-    bool IsOver() const override { return condition_(); }
-
-private:
-    std::function<bool()> condition_;
 };
 
 /// Names a started routine.
