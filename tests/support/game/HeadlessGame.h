@@ -12,10 +12,14 @@ class HeadlessGame {
 public:
     explicit HeadlessGame(const Engine::Environment& environment) : runtime_(environment) {
         ConfigManager::Init();
-        server_.emplace();
+        StartServer();
     }
 
     ~HeadlessGame() { Engine::Scene::DestroyAll(); }
+
+    /// Between these two the save is closed and the tables stay loaded.
+    void StopServer() { server_.reset(); }
+    void StartServer() { server_.emplace(); }
 
     static void RunFrame(float seconds) {
         Engine::Log::Guard(GameLogic::GameManager::Update);
