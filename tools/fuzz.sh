@@ -15,11 +15,13 @@ targets=("${@:2}")
 # Most inputs write a save, so waiting for a disk would take up the time.
 [[ -w /dev/shm ]] && export TMPDIR=/dev/shm
 
+# Leaks are looked for once, at the end. The entropic schedule would take a quarter of the time.
 fuzz() {
     local folder=build/fuzz/runs/$1
     mkdir -p "$folder/corpus"
     if build/fuzz/bin/xianyun-fuzz --target="$1" --seeds="$folder/corpus" "$folder/corpus" \
-        -artifact_prefix="$folder/" -max_total_time="$seconds" -max_len=16384 -timeout=25 >"$folder/log" 2>&1; then
+        -artifact_prefix="$folder/" -max_total_time="$seconds" -max_len=16384 -timeout=25 \
+        -entropic=0 -detect_leaks=0 >"$folder/log" 2>&1; then
         echo "$1: $(grep DONE "$folder/log")"
     else
         echo "$1: FAULT, see $folder/log"

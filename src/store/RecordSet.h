@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "store/records/GuidData.h"
@@ -28,7 +28,8 @@ public:
 private:
     std::vector<Record> places_;
     std::vector<std::size_t> vacated_;
-    std::unordered_map<std::int64_t, std::size_t> placeByGuid_;
+    /// No hash table: an opponent's save could choose guids that all fall into one bucket.
+    std::map<std::int64_t, std::size_t> placeByGuid_;
 };
 
 }  // namespace GameLogic

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/Random.h"
+#include "game/BatchLimits.h"
 #include "game/handlers/CraftLevel.h"
 
 namespace GameLogic {
@@ -28,6 +29,7 @@ CS_MAKE_DANYAO_RSP AlchemyHandle::MAKE_DANYAO(const CS_MAKE_DANYAO_REQ& req) {
 
     CS_MAKE_DANYAO_RSP rsp;
     if (HasMaterials(*recipe, req.count())) {
+        if (req.count() > MaxBatch) return Refuse(-12, "单次炼制次数过多:{}", req.count());
         rsp = Brew(*recipe, req.count());
     } else {
         rsp = Refuse(-2, "道具数量不足:{}", req.formula_id());

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/Random.h"
+#include "game/BatchLimits.h"
 
 namespace GameLogic {
 
@@ -40,6 +41,7 @@ CS_USE_ITEM_RSP ItemHandle::USE_ITEM(const CS_USE_ITEM_REQ& req) {
     for (const auto& limit : item->GetItemUseLimits()) {
         if (!CheckLimit(limit)) return Refuse(-7, "不满足使用条件{}", limit.ToString());
     }
+    if (req.count() > MaxBatch) return Refuse(-8, "单次使用数量过多:{}", req.count());
 
     // The uses before a refused one stand. An item without effects is never used up.
     const auto& effects = item->GetItemUseEffects();

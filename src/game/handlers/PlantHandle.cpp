@@ -1,6 +1,7 @@
 #include "game/handlers/PlantHandle.h"
 
 #include "core/Random.h"
+#include "game/BatchLimits.h"
 #include "core/TimeTool.h"
 #include "store/Object2Proto.h"
 
@@ -31,7 +32,7 @@ void PlantHandle::BindEvent() {
 }
 
 std::uint64_t PlantHandle::PlotCount() const {
-    return GameConst::LingTian_Count + std::uint64_t{role().plant_extend_count};
+    return CountPlots(role().plant_extend_count);
 }
 
 std::shared_ptr<DB_Plant> PlantHandle::PlantOn(std::uint32_t plot) const {

@@ -27,6 +27,11 @@ TEST_F(AlchemyHandleTest, FailedAttemptsCostMaterialsAndStillTeach) {
     EXPECT_EQ(CountOf(Item::Herb), 0u);
 }
 
+TEST_F(AlchemyHandleTest, AnEndlessBatchIsRefused) {
+    Give(Item::Herb, 2'000'000'000);
+    EXPECT_EQ(Ret<CS_MAKE_DANYAO_REQ>("formula_id: 1 count: 10001"), -12);
+}
+
 TEST_F(AlchemyHandleTest, ShortMaterialsSpendNothingButStoredExperienceRaisesOneLevel) {
     EXPECT_EQ(Ret<CS_MAKE_DANYAO_REQ>("formula_id: 1"), -11);
     EXPECT_EQ(Ret<CS_MAKE_DANYAO_REQ>("formula_id: 9 count: 1"), -1);

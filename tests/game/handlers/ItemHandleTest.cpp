@@ -34,6 +34,8 @@ TEST_F(ItemHandleTest, RefusesWhatCannotBeUsed) {
         EXPECT_EQ(CountOf(c.item), 2u);
     }
     EXPECT_EQ(Ret<CS_USE_ITEM_REQ>("guid: 1 count: 1"), -1);
+    EXPECT_EQ(Use(Item::PetEgg, 10'001, 10'001), -8);
+    EXPECT_EQ(CountOf(Item::PetEgg), 10'001u);
 }
 
 TEST_F(ItemHandleTest, EveryLimitMustHold) {

@@ -36,6 +36,13 @@ TEST_F(PlantHandleTest, SeedsGoOnFreePlotsUntilTheyRunOut) {
     EXPECT_EQ(Plots(), (std::vector{6, 1, 0, 2, 4}));
 }
 
+TEST_F(PlantHandleTest, ASaveCannotClaimAnEndlessField) {
+    role().plant_extend_count = 4'000'000'000;
+    Give(Item::Seedling, 1000);
+    EXPECT_EQ(Ret<CS_CREATE_PLANT_REQ>("plant_id: {} is_all: true", Item::Seedling), 0);
+    EXPECT_EQ(Plots().size(), 106u);
+}
+
 TEST_F(PlantHandleTest, OnlyRipePlotsAreCollected) {
     Put(DB_Task(Task::HarvestHerbs, role().guid));
     Give(Item::Seedling, 4);

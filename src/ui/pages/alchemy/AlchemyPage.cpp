@@ -1,6 +1,7 @@
 #include "ui/pages/alchemy/AlchemyPage.h"
 
 #include "client/Mirrors.h"
+#include "game/BatchLimits.h"
 #include "client/phone/GameReport.h"
 #include "core/StringExtend.h"
 #include "protocol/ShortNames.h"
@@ -24,12 +25,12 @@ bool IsLacking(const Material& material) {
     return HeldCount(material) < material.count;
 }
 
-/// The attempts that the scarcest material allows.
+/// The attempts that the scarcest material allows, up to one batch.
 int MaxAttempts(const AlchemyFormulaConfig& formula) {
     const auto attempts = formula.GetMats() | std::views::transform([](const Material& material) {
                               return material.count > 0 ? HeldCount(material) / material.count : 0;
                           });
-    return attempts.empty() ? 0 : std::ranges::min(attempts);
+    return attempts.empty() ? 0 : std::min<int>(std::ranges::min(attempts), GameLogic::MaxBatch);
 }
 
 void Brew(int formulaId, int attempts) {

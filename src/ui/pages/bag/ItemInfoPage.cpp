@@ -1,6 +1,7 @@
 #include "ui/pages/bag/ItemInfoPage.h"
 
 #include "client/Mirrors.h"
+#include "game/BatchLimits.h"
 #include "engine/Log.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/bag/PreItemInfoPage.h"
@@ -61,7 +62,7 @@ std::vector<PageOption> ItemInfoPage::GetExpPillButtons() {
 }
 
 PageOption ItemInfoPage::UseAllButton() {
-    return {"使用全部", [this] { Use(stack_->count()); }};
+    return {"使用全部", [this] { Use(std::min(stack_->count(), GameLogic::MaxBatch)); }};
 }
 
 void ItemInfoPage::Use(std::uint32_t count) {

@@ -1,6 +1,7 @@
 #include "ui/pages/herbs/PlantPage.h"
 
 #include "client/Mirrors.h"
+#include "game/BatchLimits.h"
 #include "core/GameAsset.h"
 #include "core/Numeric.h"
 #include "core/TimeTool.h"
@@ -56,7 +57,7 @@ void PlantPage::ShowField() {
     const auto& role = RoleManager::role();
     SetTextContent("content/txtAddTime/txtValue",
                    TimeTool::GetTimeText(Numeric::Saturate<std::int32_t>(role.plant_add_time())));
-    const auto plots = GameConst::LingTian_Count + std::int64_t{role.plant_extend_count()};
+    const auto plots = GameLogic::CountPlots(role.plant_extend_count());
     SetItemList("content/plants", Numeric::Saturate<int>(plots),
                 [this](int index, const Node& row) { ShowPlot(index, row); });
 }
