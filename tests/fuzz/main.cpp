@@ -56,7 +56,8 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
 }
 
 /// Two changes in three keep the structure of the input; the third is libFuzzer's own, on bytes.
-std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                    unsigned seed) {
     Fuzz::Dice dice(seed);
     if (!dice.OneIn(3)) {
         const auto changed = target->Mutate(AsText(data, size), dice);

@@ -1,8 +1,8 @@
 #include "game/handlers/PlantHandle.h"
 
 #include "core/Random.h"
-#include "game/BatchLimits.h"
 #include "core/TimeTool.h"
+#include "game/BatchLimits.h"
 #include "store/Object2Proto.h"
 
 namespace GameLogic {

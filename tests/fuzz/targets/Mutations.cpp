@@ -21,7 +21,7 @@ std::int64_t SomeId(Dice& dice) {
 }
 
 std::int64_t SomeNumber(Dice& dice) {
-    constexpr std::int64_t limits[] = {-1,         10'000,    1'000'000, INT32_MIN + 1, INT32_MAX - 1,
+    constexpr std::int64_t limits[] = {-1,         10'000,        1'000'000,    INT32_MIN + 1, INT32_MAX - 1,
                                        UINT32_MAX, INT64_MIN + 1, INT64_MAX - 1};
     const auto below = [&](std::size_t limit) { return static_cast<std::int64_t>(dice.Below(limit)); };
     switch (dice.Below(10)) {
@@ -87,7 +87,8 @@ void MutateMessage(Protocol::Message& message, Dice& dice) {
         case FieldDescriptor::CPPTYPE_INT64: return put(&Access::SetInt64, &Access::AddInt64, number);
         case FieldDescriptor::CPPTYPE_UINT64: return put(&Access::SetUInt64, &Access::AddUInt64, number);
         case FieldDescriptor::CPPTYPE_BOOL: return put(&Access::SetBool, &Access::AddBool, dice.OneIn(2));
-        case FieldDescriptor::CPPTYPE_STRING: return put(&Access::SetString, &Access::AddString, SomeText(dice));
+        case FieldDescriptor::CPPTYPE_STRING:
+            return put(&Access::SetString, &Access::AddString, SomeText(dice));
         case FieldDescriptor::CPPTYPE_MESSAGE: break;
         default: return;
     }
@@ -98,7 +99,8 @@ void MutateMessage(Protocol::Message& message, Dice& dice) {
     MutateMessage(*access.MutableRepeatedMessage(&message, field, index), dice);
 }
 
-std::string MutateScript(std::string_view input, const Protocol::CodeTable& codes, Direction direction, Dice& dice) {
+std::string MutateScript(std::string_view input, const Protocol::CodeTable& codes, Direction direction,
+                         Dice& dice) {
     auto steps = ReadScript(input);
     const auto somewhere = [&](std::size_t places) {
         return steps.begin() + static_cast<std::ptrdiff_t>(dice.Below(places));

@@ -15,7 +15,8 @@ namespace Fuzz {
 void MutateMessage(Protocol::Message& message, Dice& dice);
 
 /// Inserts, repeats, removes or changes one message.
-std::string MutateScript(std::string_view input, const Protocol::CodeTable& codes, Direction direction, Dice& dice);
+std::string MutateScript(std::string_view input, const Protocol::CodeTable& codes, Direction direction,
+                         Dice& dice);
 
 /// Replaces, repeats or removes one value. Nothing if the text is not JSON.
 std::optional<std::string> MutateJson(std::string_view text, Dice& dice);

@@ -26,7 +26,8 @@ std::vector<std::string> RequestsTarget::Seeds() const {
     const auto tour = Tour();
     std::vector<std::string> seeds;
     for (std::size_t first = 0; first < tour.size(); first += stepsPerSeed) {
-        seeds.push_back(WriteScript(std::span(tour).subspan(first, std::min(stepsPerSeed, tour.size() - first))));
+        seeds.push_back(
+            WriteScript(std::span(tour).subspan(first, std::min(stepsPerSeed, tour.size() - first))));
     }
     return seeds;
 }

@@ -50,7 +50,8 @@ constexpr std::pair<std::string_view, std::string_view> TourRequests[] = {
 
 }  // namespace
 
-Step StepOf(const Protocol::CodeTable& codes, Direction direction, std::string_view name, std::string_view json) {
+Step StepOf(const Protocol::CodeTable& codes, Direction direction, std::string_view name,
+            std::string_view json) {
     const auto* route = codes.Find(name);
     Require(route, name);
     const std::unique_ptr<Protocol::Message> message((route->*direction)().New());

@@ -23,7 +23,8 @@ using Script = std::vector<Step>;
 using Direction = Protocol::Route::Prototype Protocol::Route::*;
 
 /// The step of a message that is given by its route's name and in JSON.
-Step StepOf(const Protocol::CodeTable& codes, Direction direction, std::string_view name, std::string_view json);
+Step StepOf(const Protocol::CodeTable& codes, Direction direction, std::string_view name,
+            std::string_view json);
 
 std::string WriteScript(std::span<const Step> steps);
 /// The steps up to the first frame that is incomplete, or longer than a link allows.

@@ -21,7 +21,8 @@ bool ShareTarget::Run(std::string_view input) {
     if (input[0] == Snapshot || input[0] == Unpacked) code = ShareTools::Encode(code);
 
     const auto player = ShareTools::Parse(code);
-    if (!player || player->role_lv() == 0 || player->share_guid() == GameManager::session().role_guid()) return false;
+    if (!player || player->role_lv() == 0 || player->share_guid() == GameManager::session().role_guid())
+        return false;
     Use(code);
     return true;
 }
@@ -56,7 +57,8 @@ std::vector<std::string> ShareTarget::Seeds() const {
 
 std::optional<std::string> ShareTarget::Mutate(std::string_view input, Dice& dice) const {
     GameLogic::GameShare::PlayerShareData player;
-    if (!input.starts_with(Snapshot) || !player.ParseFromString(std::string(input.substr(1)))) return std::nullopt;
+    if (!input.starts_with(Snapshot) || !player.ParseFromString(std::string(input.substr(1))))
+        return std::nullopt;
     MutateMessage(player, dice);
     return char{Snapshot} + player.SerializeAsString();
 }

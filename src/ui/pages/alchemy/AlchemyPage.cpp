@@ -1,9 +1,9 @@
 #include "ui/pages/alchemy/AlchemyPage.h"
 
 #include "client/Mirrors.h"
-#include "game/BatchLimits.h"
 #include "client/phone/GameReport.h"
 #include "core/StringExtend.h"
+#include "game/BatchLimits.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/bag/ItemRow.h"
 #include "ui/pages/bag/PreItemInfoPage.h"

@@ -1,8 +1,8 @@
 #include "ui/pages/bag/ItemInfoPage.h"
 
 #include "client/Mirrors.h"
-#include "game/BatchLimits.h"
 #include "engine/Log.h"
+#include "game/BatchLimits.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/bag/PreItemInfoPage.h"
 #include "ui/pages/breakthrough/UpPage.h"

@@ -1,10 +1,10 @@
 #include "ui/pages/herbs/PlantPage.h"
 
 #include "client/Mirrors.h"
-#include "game/BatchLimits.h"
 #include "core/GameAsset.h"
 #include "core/Numeric.h"
 #include "core/TimeTool.h"
+#include "game/BatchLimits.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/herbs/PlantInfoPage.h"
 #include "ui/pages/herbs/Planting.h"
