@@ -14,6 +14,8 @@ targets=("${@:2}")
 ((${#targets[@]})) || targets=(share save opponent frames requests)
 # Most inputs write a save, so waiting for a disk would take up the time.
 [[ -w /dev/shm ]] && export TMPDIR=/dev/shm
+# Exceptions clog the stand-in stack of this check, until a run crawls.
+export ASAN_OPTIONS=detect_stack_use_after_return=0
 
 # Leaks are looked for once, at the end. The entropic schedule would take a quarter of the time.
 fuzz() {
