@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QThreadPool>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 
@@ -20,8 +21,8 @@ constexpr int WheelFactor = 3;
 
 void ReportFailedStart(QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type != QtFatalMsg) return;
-    std::fputs("xianyun: cannot open a window; is there a display? (see DISPLAY and QT_QPA_PLATFORM)\n",
-               stderr);
+    std::fprintf(stderr, "%s: cannot open a window; is there a display? (see DISPLAY and QT_QPA_PLATFORM)\n",
+                 program_invocation_short_name);
     std::_Exit(EXIT_FAILURE);
 }
 
