@@ -29,7 +29,7 @@ TEST_F(AlchemyHandleTest, FailedAttemptsCostMaterialsAndStillTeach) {
 
 TEST_F(AlchemyHandleTest, AnEndlessBatchIsRefused) {
     Give(Item::Herb, 2'000'000'000);
-    EXPECT_EQ(Ret<CS_MAKE_DANYAO_REQ>("formula_id: 1 count: 10001"), -12);
+    EXPECT_EQ(Ret<CS_MAKE_DANYAO_REQ>("formula_id: 1 count: 1000001"), -12);
 }
 
 TEST_F(AlchemyHandleTest, ShortMaterialsSpendNothingButStoredExperienceRaisesOneLevel) {

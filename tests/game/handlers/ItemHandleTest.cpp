@@ -34,8 +34,8 @@ TEST_F(ItemHandleTest, RefusesWhatCannotBeUsed) {
         EXPECT_EQ(CountOf(c.item), 2u);
     }
     EXPECT_EQ(Ret<CS_USE_ITEM_REQ>("guid: 1 count: 1"), -1);
-    EXPECT_EQ(Use(Item::PetEgg, 10'001, 10'001), -8);
-    EXPECT_EQ(CountOf(Item::PetEgg), 10'001u);
+    EXPECT_EQ(Use(Item::PetEgg, 1'000'001, 1'000'001), -8);
+    EXPECT_EQ(CountOf(Item::PetEgg), 1'000'001u);
 }
 
 TEST_F(ItemHandleTest, EveryLimitMustHold) {
@@ -75,7 +75,7 @@ TEST_F(ItemHandleTest, GiftsAndEggsGiveTheirContents) {
 TEST_F(ItemHandleTest, PillsApplyUpToTheDailyLimitAndAHugeStackIsStillWritten) {
     role().exp_dan_use_count = 3;
     role().cultivation_time = 0;
-    EXPECT_EQ(Use(Item::ExpPill, 200'000, 5), -11);
+    EXPECT_EQ(Use(Item::ExpPill, 200'000, 200'000), -11);
     EXPECT_EQ(role().cultivation_time, 1200u);
 
     RunFrame();
