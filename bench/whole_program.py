@@ -1,5 +1,6 @@
 """Start-up time, processor load and memory of the real program, in a real window. Run by tools/measure.sh."""
 
+import ctypes
 import os
 import signal
 import statistics
@@ -15,8 +16,11 @@ SETTLING_SECONDS = 4
 
 
 def processor_seconds(program):
-    threads = Path(f"/proc/{program.process.pid}/task").iterdir()
-    return sum(int((thread / "schedstat").read_text().split()[0]) for thread in threads) / 1e9
+    """By the process's own clock, which also counts the threads that have ended."""
+    clock = ctypes.c_int()
+    if ctypes.CDLL(None).clock_getcpuclockid(program.process.pid, ctypes.byref(clock)) != 0:
+        raise ProcessLookupError("the program has ended")
+    return time.clock_gettime(clock.value)
 
 
 def megabytes(program):
