@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 
+#include <malloc.h>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlEngine>
@@ -23,6 +24,23 @@ using std::filesystem::path;
 static_assert(Window::CanvasSize == QSize(Engine::Screen::Width, Engine::Screen::Height));
 
 namespace {
+
+/// The allocator keeps every page that it has ever used, so over hours of battles the process would creep up
+/// to the sum of all their peaks. This hands the free ones back now and then.
+class HeapTrimmer {
+public:
+    void Advance(float seconds) {
+        untrimmedSeconds_ += seconds;
+        if (untrimmedSeconds_ < IntervalSeconds) return;
+        untrimmedSeconds_ = 0;
+        malloc_trim(0);
+    }
+
+private:
+    static constexpr float IntervalSeconds = 60;
+
+    float untrimmedSeconds_ = 0;
+};
 
 /// Controls pass over the application's font for the desktop's, unless a control above them hands one down.
 std::unique_ptr<QObject> HandDownFont(QQmlEngine& qml, Window& window) {
@@ -49,6 +67,7 @@ struct Stage::Members {
     InputRelay input{window};
     SystemClipboard clipboard;
     Speaker speaker;
+    HeapTrimmer heap;
 };
 
 Stage::Stage() : members_(std::make_unique<Members>()) {}
@@ -77,6 +96,7 @@ void Stage::RunFrame(float seconds) {
     members_->animations.Advance(seconds * Engine::Time::TimeScale());
     Engine::Runtime::RunFrame(seconds);
     members_->overlay.Show(Engine::Screen::Current());
+    members_->heap.Advance(seconds);
 }
 
 Window& Stage::window() {
