@@ -66,7 +66,7 @@ TEST_F(RecordsTest, EveryFieldOfAMessageComesFromTheRecordsFieldOfThatName) {
     CHECK(DB_Role)
     CHECK(DB_Clan)
 #undef CHECK
-        EXPECT_EQ(ToProto(*sql->SelectOne<DB_Share>()).attr_type_value_size(), 2);
+    EXPECT_EQ(ToProto(*sql->SelectOne<DB_Share>()).attr_type_value_size(), 2);
 }
 
 TEST_F(RecordsTest, ConvertingFailsForAMissingRecordOrNameAndForARepeatedKey) {
