@@ -22,20 +22,20 @@ SHARD, SKILL_REROLL, APTITUDE_REROLL, PET_PILL, PET_EGG = 1041001, 2010001, 2010
 ROUNDS = {1: 2, 4: 8, 10: 50, 20: 170, 40: 420, 60: 720, 90: 1080}
 
 # Each attribute in hundredths of a level's might, in the order of the attribute types.
-ATTRIBUTES = {"Health": 4400, "Speed": 100, "Hit": 100, "Evasion": 75}
+ATTRIBUTES = {"Health": 4400, "Speed": 50, "Hit": 100, "Evasion": 75}
 ATTRIBUTES |= {kind + stat: share for kind in ("Physical", "Magical") for stat, share in (("Damage", 100), ("Defense", 80))}
 ATTRIBUTES |= {kind + "Critical" + stat: 50 for kind in ("Physical", "Magical") for stat in ("", "Resistance", "Damage", "Defense")}
 ATTRIBUTES |= {element + stat: 70 for element in ("Metal", "Wood", "Water", "Fire", "Earth") for stat in ("Damage", "Defense")}
 
 # By realm. Idle battles and the tower pick evenly from the qualities, so a repeat makes one commoner.
-MONSTER_QUALITIES = ["1112", "11122", "111223", "112223", "112233", "1122334", "1222334", "12223345", "122233456"]
+MONSTER_QUALITIES = ["1111112", "111223", "112223", "112233", "1222334", "12223345", "122233456", "123445566", "123445566"]
 EQUIPMENT_SLOTS = [3, 4, 4, 5, 5, 5, 5, 6, 6]
 LESSER_GONG_FA = [1, 2, 2, 3, 3, 3, 3, 3, 3]
 MATERIAL_POWER = [20, 30, 45, 65, 90, 120, 155, 195, 240]
 
 # By quality.
-GONG_FA_BUDGET = [6000, 8500, 11000, 13500, 16000, 18500]
-EQUIPMENT_FACTOR = [1000, 1250, 1500, 1750, 2000, 2250]
+GONG_FA_BUDGET = [17500, 24500, 31500, 38500, 45500, 52500]
+EQUIPMENT_FACTOR = [1900, 2100, 2300, 2450, 2650, 2850]
 SKILL_BONUS = [0, 1000, 2000, 3200, 4500, 6000]
 
 # A skill's Pattern: target choice, blows, random targets, cooldown, damage bonus.
