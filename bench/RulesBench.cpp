@@ -6,7 +6,7 @@
 
 #include "Timing.h"
 #include "battle/Battle.h"
-#include "core/CoreServices.h"
+#include "core/services/CoreServices.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Runtime.h"

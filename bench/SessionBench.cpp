@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Timing.h"
-#include "core/Random.h"
+#include "core/random/Random.h"
 #include "engine/Files.h"
 #include "engine/TempFolder.h"
 #include "protocol/ShortNames.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/ClientServices.h"
-#include "core/CoreServices.h"
+#include "core/services/CoreServices.h"
 #include "engine/Application.h"
 #include "ui/framework/UIManager.h"
 

@@ -7,7 +7,7 @@
 
 #include "battle/BattleActions.h"
 #include "battle/BattleToProto.h"
-#include "core/Debug.h"
+#include "core/services/Debug.h"
 
 namespace RoundBattle {
 

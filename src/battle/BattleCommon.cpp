@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "core/Numeric.h"
-#include "core/Random.h"
+#include "core/maths/Numeric.h"
+#include "core/random/Random.h"
 
 namespace RoundBattle::BattleCommon {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/MathTools.h"
-#include "core/Random.h"
+#include "core/random/MathTools.h"
+#include "core/random/Random.h"
 
 namespace RoundBattle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SeededRandom.h"
+#include "core/random/SeededRandom.h"
 
 namespace RoundBattle {
 

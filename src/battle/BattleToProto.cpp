@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Debug.h"
+#include "core/services/Debug.h"
 
 namespace GameLogic::Object2Proto {
 

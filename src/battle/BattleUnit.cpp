@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/Numeric.h"
-#include "core/Random.h"
+#include "core/maths/Numeric.h"
+#include "core/random/Random.h"
 
 namespace RoundBattle {
 

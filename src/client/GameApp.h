@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/MonoSingleton.h"
-#include "core/Registrations.h"
+#include "core/events/Registrations.h"
+#include "core/services/MonoSingleton.h"
 #include "net/online/NetManager.h"
 
 /// The entry object of the scene. It drives the local session every frame and every second, and follows the

@@ -1,6 +1,6 @@
 #include "client/GameCache.h"
 
-#include "core/EventSystem.h"
+#include "core/events/EventSystem.h"
 
 using ZelvoGame::EventSystem;
 

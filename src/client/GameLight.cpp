@@ -1,6 +1,6 @@
 #include "client/GameLight.h"
 
-#include "core/PlayerSetting.h"
+#include "core/services/PlayerSetting.h"
 #include "engine/view/Controls.h"
 
 void GameLight::RefreshState() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MonoSingleton.h"
+#include "core/services/MonoSingleton.h"
 
 /// Dims the pages as the player has set it. Its object is an image that covers them.
 class GameLight : public MonoSingleton<GameLight> {

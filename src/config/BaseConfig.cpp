@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "config/ConfigManager.h"
-#include "core/Debug.h"
-#include "core/Random.h"
-#include "core/StringExtend.h"
+#include "core/random/Random.h"
+#include "core/services/Debug.h"
+#include "core/text/StringExtend.h"
 #include "engine/TypeName.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/NumberText.h"
-#include "core/Numeric.h"
+#include "core/maths/Numeric.h"
+#include "core/text/NumberText.h"
 
 BattleStat::BattleStat(float value)
     : BaseValue(Numeric::Saturate<int>(value)), PercentModifier(std::fmod(value, 1.0f)) {}

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Numeric.h"
+#include "core/maths/Numeric.h"
 
 /// One battle attribute: a base amount, raised by a fraction of itself.
 struct BattleStat {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "config/ConfigManager.h"
-#include "core/Numeric.h"
+#include "core/maths/Numeric.h"
 #include "engine/Log.h"
 
 using Numeric::WrapAdd;

@@ -7,11 +7,11 @@
 
 #include "config/names/ClanNameHelper.h"
 #include "config/names/GetNameHelper.h"
-#include "core/AesTools.h"
-#include "core/AssetManager.h"
-#include "core/SeededRandom.h"
-#include "core/StringExtend.h"
-#include "core/Utf8.h"
+#include "core/assets/AssetManager.h"
+#include "core/random/SeededRandom.h"
+#include "core/text/AesTools.h"
+#include "core/text/StringExtend.h"
+#include "core/text/Utf8.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "config/ConfigManager.h"
-#include "core/Random.h"
+#include "core/random/Random.h"
 #include "engine/Log.h"
 
 using ZelvoEngine::Random;

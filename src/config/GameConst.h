@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Numeric.h"
+#include "core/maths/Numeric.h"
 
 /// The fixed numbers of the rules. The Const table gives some of them display names, and never changes them.
 namespace GameConst {

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "config/ConfigManager.h"
-#include "core/Debug.h"
-#include "core/MathTools.h"
-#include "core/Random.h"
+#include "core/random/MathTools.h"
+#include "core/random/Random.h"
+#include "core/services/Debug.h"
 
 using ZelvoEngine::Random;
 

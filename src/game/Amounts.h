@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/Numeric.h"
+#include "core/maths/Numeric.h"
 
 namespace GameLogic {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "config/ConfigManager.h"
-#include "core/Debug.h"
+#include "core/services/Debug.h"
 #include "game/common/ShopCommon.h"
 #include "game/common/TowerCommon.h"
 

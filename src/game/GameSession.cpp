@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/Debug.h"
+#include "core/services/Debug.h"
 #include "engine/scene/Time.h"
 #include "game/RecordPush.h"
 #include "game/handlers/BaseHandle.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "battle/BattleFormation.h"
-#include "core/TimerAction.h"
+#include "core/time/TimerAction.h"
 #include "protocol/MessageHandle.h"
 #include "store/SessionData.h"
 #include "world/map/MapManager.h"

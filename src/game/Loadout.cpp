@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Debug.h"
+#include "core/services/Debug.h"
 #include "store/RecordAttrs.h"
 
 namespace GameLogic::Loadout {

@@ -1,6 +1,6 @@
 #include "game/RewardCollection.h"
 
-#include "core/Random.h"
+#include "core/random/Random.h"
 #include "game/Amounts.h"
 
 namespace GameLogic {

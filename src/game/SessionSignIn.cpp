@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/TimeTool.h"
+#include "core/time/TimeTool.h"
 #include "game/DailyReset.h"
 #include "game/GameSession.h"
 #include "store/Object2Proto.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "core/Timer.h"
+#include "core/time/Timer.h"
 #include "engine/Log.h"
 #include "store/JsonText.h"
 #include "store/Records.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/SnowflakeIdGenerator.h"
+#include "core/identifiers/SnowflakeIdGenerator.h"
 
 std::int64_t RecordIds::Next(std::string_view type) {
     auto& self = Current();

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "config/ConfigManager.h"
-#include "core/Debug.h"
+#include "core/services/Debug.h"
 #include "engine/Runtime.h"
 
 namespace GameLogic {

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/AesTools.h"
-#include "core/StringExtend.h"
-#include "core/TimeTool.h"
-#include "core/Timer.h"
+#include "core/text/AesTools.h"
+#include "core/text/StringExtend.h"
+#include "core/time/TimeTool.h"
+#include "core/time/Timer.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"

@@ -1,5 +1,5 @@
 #include "BattleTestTools.h"
-#include "core/Random.h"
+#include "core/random/Random.h"
 #include "support/config/ConfigFixture.h"
 
 using namespace testing;

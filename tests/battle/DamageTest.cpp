@@ -1,6 +1,6 @@
 #include "BattleTestTools.h"
 #include "battle/BattleCommon.h"
-#include "core/Random.h"
+#include "core/random/Random.h"
 #include "support/config/ConfigFixture.h"
 
 using namespace testing;

@@ -1,5 +1,5 @@
 #include "BattleTestTools.h"
-#include "core/MathTools.h"
+#include "core/random/MathTools.h"
 #include "support/config/ConfigFixture.h"
 
 using namespace testing;

@@ -1,7 +1,7 @@
 #include "client/GameLight.h"
 #include "client/audio/AudioManager.h"
 #include "client/audio/GameAudio.h"
-#include "core/PlayerSetting.h"
+#include "core/services/PlayerSetting.h"
 #include "engine/view/Controls.h"
 #include "support/client/ClientFixture.h"
 #include "support/core/FakeTemplate.h"

@@ -2,7 +2,7 @@
 #include "client/phone/GameReport.h"
 #include "client/phone/JavaManager.h"
 #include "client/phone/RewardAdTools.h"
-#include "core/GameSettings.h"
+#include "core/services/GameSettings.h"
 #include "engine/view/Controls.h"
 #include "support/client/ClientFixture.h"
 #include "support/core/FakeTemplate.h"

@@ -4,9 +4,9 @@
 
 #include "client/GameCache.h"
 #include "client/Mirrors.h"
-#include "core/EventSystem.h"
-#include "core/Time.h"
-#include "core/TimeTool.h"
+#include "core/events/EventSystem.h"
+#include "core/time/Time.h"
+#include "core/time/TimeTool.h"
 #include "store/SqlManager.h"
 #include "support/client/ClientFixture.h"
 #include "support/net/ScriptedPeer.h"

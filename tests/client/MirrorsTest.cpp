@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/TimeTool.h"
+#include "core/time/TimeTool.h"
 #include "protocol/ShortNames.h"
 #include "support/client/ClientFixture.h"
 

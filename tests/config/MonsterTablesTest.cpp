@@ -1,6 +1,6 @@
 #include <set>
 
-#include "core/SeededRandom.h"
+#include "core/random/SeededRandom.h"
 #include "support/config/ConfigFixture.h"
 
 using namespace testing;

@@ -2,7 +2,7 @@
 
 #include "config/names/ClanNameHelper.h"
 #include "config/names/GetNameHelper.h"
-#include "core/Utf8.h"
+#include "core/text/Utf8.h"
 #include "support/config/ConfigFixture.h"
 
 using namespace testing;

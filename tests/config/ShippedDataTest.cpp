@@ -7,7 +7,7 @@
 #include <set>
 
 #include "config/ConfigManager.h"
-#include "core/StringExtend.h"
+#include "core/text/StringExtend.h"
 #include "engine/TypeName.h"
 #include "support/core/CoreFixture.h"
 

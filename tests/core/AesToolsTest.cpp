@@ -1,4 +1,4 @@
-#include "core/AesTools.h"
+#include "core/text/AesTools.h"
 
 #include <gmock/gmock.h>
 

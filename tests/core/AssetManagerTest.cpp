@@ -1,6 +1,6 @@
-#include "core/AssetManager.h"
+#include "core/assets/AssetManager.h"
 
-#include "core/GameAsset.h"
+#include "core/assets/GameAsset.h"
 #include "support/core/CoreFixture.h"
 #include "support/core/FakeTemplate.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "core/Container.h"
-#include "core/ListExtend.h"
+#include "core/collections/Container.h"
+#include "core/collections/ListExtend.h"
 #include "support/engine/LogCapture.h"
 
 namespace {

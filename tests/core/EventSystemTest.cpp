@@ -1,4 +1,4 @@
-#include "core/EventSystem.h"
+#include "core/events/EventSystem.h"
 
 #include <gtest/gtest.h>
 

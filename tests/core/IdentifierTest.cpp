@@ -1,8 +1,8 @@
 #include <future>
 #include <set>
 
-#include "core/SnowflakeIdGenerator.h"
-#include "core/UidGen.h"
+#include "core/identifiers/SnowflakeIdGenerator.h"
+#include "core/identifiers/UidGen.h"
 #include "support/core/CoreFixture.h"
 
 namespace {

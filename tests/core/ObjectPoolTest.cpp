@@ -1,4 +1,4 @@
-#include "core/ObjectPool.h"
+#include "core/assets/ObjectPool.h"
 
 #include "support/core/CoreFixture.h"
 

@@ -1,12 +1,12 @@
-#include "core/Random.h"
+#include "core/random/Random.h"
 
 #include <array>
 #include <map>
 #include <set>
 
-#include "core/EngineRandom.h"
-#include "core/MathTools.h"
-#include "core/Numeric.h"
+#include "core/maths/Numeric.h"
+#include "core/random/EngineRandom.h"
+#include "core/random/MathTools.h"
 #include "support/core/CoreFixture.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include <nlohmann/json.hpp>
 
-#include "core/Debug.h"
-#include "core/EngineExtend.h"
-#include "core/MonoSingleton.h"
-#include "core/ObjectExtend.h"
-#include "core/StopwatchTools.h"
 #include "core/screen/FPSDisplay.h"
 #include "core/screen/GizmosTools.h"
 #include "core/screen/InputExtend.h"
+#include "core/services/Debug.h"
+#include "core/services/EngineExtend.h"
+#include "core/services/MonoSingleton.h"
+#include "core/text/ObjectExtend.h"
+#include "core/time/StopwatchTools.h"
 #include "support/core/CoreFixture.h"
 #include "support/core/FakeTemplate.h"
 

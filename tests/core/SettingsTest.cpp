@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
-#include "core/CoreServices.h"
-#include "core/PlayerSetting.h"
+#include "core/services/CoreServices.h"
+#include "core/services/PlayerSetting.h"
 #include "engine/Files.h"
 #include "support/core/CoreFixture.h"
 

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "core/NumberText.h"
-#include "core/StringExtend.h"
-#include "core/StringList.h"
-#include "core/Utf8.h"
+#include "core/text/NumberText.h"
+#include "core/text/StringExtend.h"
+#include "core/text/StringList.h"
+#include "core/text/Utf8.h"
 
 namespace {
 

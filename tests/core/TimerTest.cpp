@@ -1,8 +1,8 @@
-#include "core/Timer.h"
+#include "core/time/Timer.h"
 
-#include "core/SecondTimer.h"
-#include "core/TimerAction.h"
-#include "core/YieldTask.h"
+#include "core/routines/YieldTask.h"
+#include "core/time/SecondTimer.h"
+#include "core/time/TimerAction.h"
 #include "support/core/CoreFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/Vector2Int.h"
+#include "core/maths/Vector2Int.h"
 
 #include <gtest/gtest.h>
 

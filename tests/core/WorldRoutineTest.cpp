@@ -1,8 +1,8 @@
 #include <thread>
 
-#include "core/Coroutine.h"
-#include "core/ThreadSynchronizationContext.h"
-#include "core/Time.h"
+#include "core/routines/Coroutine.h"
+#include "core/routines/ThreadSynchronizationContext.h"
+#include "core/time/Time.h"
 #include "support/core/CoreFixture.h"
 
 namespace {

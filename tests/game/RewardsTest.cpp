@@ -1,4 +1,4 @@
-#include "core/Random.h"
+#include "core/random/Random.h"
 #include "game/common/ClanCommon.h"
 #include "game/common/ForgingCommon.h"
 #include "game/handlers/BaseHandle.h"

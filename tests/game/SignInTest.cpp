@@ -1,4 +1,4 @@
-#include "core/TimeTool.h"
+#include "core/time/TimeTool.h"
 #include "protocol/ShortNames.h"
 #include "support/game/SessionFixture.h"
 

@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "core/Utf8.h"
+#include "core/text/Utf8.h"
 #include "net/online/OnlineServices.h"
 #include "support/config/ConfigFixture.h"
 #include "support/net/ScriptedPeer.h"

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/MathTools.h"
-#include "core/TimeTool.h"
+#include "core/random/MathTools.h"
+#include "core/time/TimeTool.h"
 #include "engine/Files.h"
 #include "store/Object2Proto.h"
 #include "store/RecordAttrs.h"

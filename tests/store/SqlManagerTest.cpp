@@ -1,7 +1,7 @@
 #include <cerrno>
 
-#include "core/AesTools.h"
-#include "core/TimeTool.h"
+#include "core/text/AesTools.h"
+#include "core/time/TimeTool.h"
 #include "engine/Files.h"
 #include "store/DataManagerTest.h"
 #include "support/store/StoreFixture.h"

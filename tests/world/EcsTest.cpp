@@ -1,5 +1,5 @@
-#include "core/ThreadSynchronizationContext.h"
-#include "core/Time.h"
+#include "core/routines/ThreadSynchronizationContext.h"
+#include "core/time/Time.h"
 #include "support/core/CoreFixture.h"
 #include "world/ecs/BaseSystem.h"
 #include "world/map/Components.h"

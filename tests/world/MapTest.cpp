@@ -1,6 +1,6 @@
 #include <set>
 
-#include "core/TimeTool.h"
+#include "core/time/TimeTool.h"
 #include "support/store/StoreFixture.h"
 #include "world/ai/MonsterAI.h"
 #include "world/ecs/ComponentGroup.h"

@@ -1,8 +1,8 @@
 #include "client/audio/AudioManager.h"
 
-#include "core/AssetManager.h"
-#include "core/PlayerSetting.h"
-#include "core/Timer.h"
+#include "core/assets/AssetManager.h"
+#include "core/services/PlayerSetting.h"
+#include "core/time/Timer.h"
 #include "engine/Log.h"
 
 using Engine::AudioDevice;

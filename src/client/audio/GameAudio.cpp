@@ -1,7 +1,7 @@
 #include "client/audio/GameAudio.h"
 
 #include "client/audio/AudioManager.h"
-#include "core/PlayerSetting.h"
+#include "core/services/PlayerSetting.h"
 
 std::string GameAudio::IntGet::Get(const std::string& key, int minValue, int maxValue) {
     auto& value = dict_.try_emplace(key, minValue).first->second;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/MapConfig.h"
-#include "core/Vector2Int.h"
+#include "core/maths/Vector2Int.h"
 
 /// A map layout on the doubled grid, in which a road lies between the cells of its two nodes.
 namespace MapCells {

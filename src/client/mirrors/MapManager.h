@@ -5,8 +5,8 @@
 
 #include "config/MapConfig.h"
 #include "config/tables/MapTables.h"
-#include "core/Registrations.h"
-#include "core/Vector2Int.h"
+#include "core/events/Registrations.h"
+#include "core/maths/Vector2Int.h"
 #include "engine/Service.h"
 #include "protocol/ReceiveHandle.h"
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/ListExtend.h"
-#include "core/Registrations.h"
+#include "core/collections/ListExtend.h"
+#include "core/events/Registrations.h"
 #include "engine/Service.h"
 #include "protocol/ReceiveHandle.h"
 

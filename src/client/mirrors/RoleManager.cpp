@@ -4,7 +4,7 @@
 #include "client/mirrors/GongFaManager.h"
 #include "client/mirrors/LevelManager.h"
 #include "config/ConfigManager.h"
-#include "core/TimeTool.h"
+#include "core/time/TimeTool.h"
 #include "protocol/ShortNames.h"
 
 RoleManager::RoleManager(ReceiveHandle& receive) {

@@ -5,7 +5,7 @@
 
 #include "config/GameBattleAttr.h"
 #include "config/tables/RealmTables.h"
-#include "core/Registrations.h"
+#include "core/events/Registrations.h"
 #include "engine/Service.h"
 #include "protocol/ReceiveHandle.h"
 

@@ -2,7 +2,7 @@
 
 #include "client/phone/AdvertLog.h"
 #include "client/phone/RewardAdTools.h"
-#include "core/GameSettings.h"
+#include "core/services/GameSettings.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "client/phone/AdvertService.h"
-#include "core/SyncActionContainer.h"
+#include "core/routines/SyncActionContainer.h"
 #include "engine/scene/Component.h"
 
 // Components for trying things out in a test scene. The game never creates them.

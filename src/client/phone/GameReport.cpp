@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "client/mirrors/LevelManager.h"
-#include "core/Numeric.h"
+#include "core/maths/Numeric.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 

@@ -1,6 +1,6 @@
 #include "client/phone/JavaManager.h"
 
-#include "core/GameSettings.h"
+#include "core/services/GameSettings.h"
 #include "engine/Clipboard.h"
 #include "engine/Log.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/AssetManager.h"
+#include "core/assets/AssetManager.h"
 #include "engine/scene/Time.h"
 #include "engine/view/Controls.h"
 

@@ -1,7 +1,7 @@
 #include "client/phone/RewardAdTools.h"
 
 #include "client/phone/AdvertLog.h"
-#include "core/GameSettings.h"
+#include "core/services/GameSettings.h"
 #include "engine/scene/Time.h"
 
 RewardAdTools::RewardAdTools() : rewardUnit_(GameSettings::Current().advertUnit) {}

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "client/phone/RewardUnit.h"
-#include "core/MonoSingleton.h"
+#include "core/services/MonoSingleton.h"
 
 /// Starts the advert service and keeps the game's one advert unit going.
 class RewardAdTools : public MonoSingleton<RewardAdTools> {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "client/phone/AdvertService.h"
-#include "core/SyncActionContainer.h"
+#include "core/routines/SyncActionContainer.h"
 
 /// Keeps two adverts of one unit loaded, and shows them on request. The service's callbacks only queue work,
 /// so all of its state changes on the main thread.

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "config/ConfigManager.h"
-#include "core/Utf8.h"
+#include "core/text/Utf8.h"
 
 namespace {
 

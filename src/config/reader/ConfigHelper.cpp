@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "core/Numeric.h"
-#include "core/StringExtend.h"
+#include "core/maths/Numeric.h"
+#include "core/text/StringExtend.h"
 #include "engine/Log.h"
 #include "engine/TypeName.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/StringExtend.h"
+#include "core/text/StringExtend.h"
 
 /// The shapes that list cells have: "|" between the entries and "," between the numbers of one entry.
 namespace CellParsing {

@@ -4,7 +4,7 @@
 
 #include "config/ConfigManager.h"
 #include "config/tables/CellParsing.h"
-#include "core/Debug.h"
+#include "core/services/Debug.h"
 
 void AttrGroupConfig::OnLoad() {
     if (!Group.empty()) types_ = CellParsing::Enumerators<BattleAttrType>(Group, '|');

@@ -1,6 +1,6 @@
 #include "config/tables/MapTables.h"
 
-#include "core/StringExtend.h"
+#include "core/text/StringExtend.h"
 
 void MapNodeInfoConfig::OnLoad() {
     monsterTypes_ = StringExtend::GetIntArray(MonsterTypes);

@@ -6,8 +6,8 @@
 
 #include "config/ConfigManager.h"
 #include "config/tables/CellParsing.h"
-#include "core/Debug.h"
-#include "core/MathTools.h"
+#include "core/random/MathTools.h"
+#include "core/services/Debug.h"
 
 void MonsterInfoConfig::OnLoad() {
     std::vector<const SkillConfig*> skills;

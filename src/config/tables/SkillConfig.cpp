@@ -6,9 +6,9 @@
 
 #include "config/ConfigManager.h"
 #include "config/GameColor.h"
-#include "core/Debug.h"
-#include "core/Numeric.h"
-#include "core/Random.h"
+#include "core/maths/Numeric.h"
+#include "core/random/Random.h"
+#include "core/services/Debug.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "config/ConfigManager.h"
 #include "config/tables/CellParsing.h"
-#include "core/Debug.h"
+#include "core/services/Debug.h"
 
 namespace {
 

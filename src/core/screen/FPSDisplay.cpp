@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/NumberText.h"
+#include "core/text/NumberText.h"
 #include "engine/scene/Time.h"
 #include "engine/view/Screen.h"
 

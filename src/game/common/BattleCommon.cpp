@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/Battle.h"
-#include "core/Random.h"
+#include "core/random/Random.h"
 
 namespace GameLogic::BattleCommon {
 

@@ -5,7 +5,7 @@
 #include "config/ConfigManager.h"
 #include "config/names/ClanNameHelper.h"
 #include "config/names/GetNameHelper.h"
-#include "core/Random.h"
+#include "core/random/Random.h"
 
 namespace GameLogic::ClanCommon {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "config/ConfigManager.h"
-#include "core/Debug.h"
-#include "core/Random.h"
+#include "core/random/Random.h"
+#include "core/services/Debug.h"
 
 namespace GameLogic::ForgingCommon {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/common/PetCommon.h"
 
 #include "config/ConfigManager.h"
-#include "core/Numeric.h"
+#include "core/maths/Numeric.h"
 
 namespace GameLogic::PetCommon {
 

@@ -1,8 +1,8 @@
 #include "game/common/ShopCommon.h"
 
 #include "config/ConfigManager.h"
-#include "core/Numeric.h"
-#include "core/Random.h"
+#include "core/maths/Numeric.h"
+#include "core/random/Random.h"
 
 namespace GameLogic::ShopCommon {
 

@@ -1,6 +1,6 @@
 #include "game/common/TowerCommon.h"
 
-#include "core/Random.h"
+#include "core/random/Random.h"
 
 namespace GameLogic::TowerCommon {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/Random.h"
+#include "core/random/Random.h"
 #include "game/BatchLimits.h"
 #include "game/handlers/CraftLevel.h"
 

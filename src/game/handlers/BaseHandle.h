@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/Debug.h"
+#include "core/services/Debug.h"
 #include "game/Amounts.h"
 #include "game/GameSession.h"
 #include "game/RewardCollection.h"

@@ -1,7 +1,7 @@
 #include "game/handlers/EquipHandle.h"
 
 #include "config/Refining.h"
-#include "core/Random.h"
+#include "core/random/Random.h"
 
 namespace GameLogic {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/Random.h"
+#include "core/random/Random.h"
 #include "game/common/ForgingCommon.h"
 #include "game/handlers/CraftLevel.h"
 #include "store/Object2Proto.h"

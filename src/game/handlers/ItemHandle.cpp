@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/Random.h"
+#include "core/random/Random.h"
 #include "game/BatchLimits.h"
 
 namespace GameLogic {

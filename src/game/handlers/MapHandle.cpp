@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Random.h"
+#include "core/random/Random.h"
 #include "game/common/BattleCommon.h"
 #include "protocol/ShortNames.h"
 #include "world/map/MapBattleUnits.h"

@@ -1,7 +1,7 @@
 #include "game/handlers/PlantHandle.h"
 
-#include "core/Random.h"
-#include "core/TimeTool.h"
+#include "core/random/Random.h"
+#include "core/time/TimeTool.h"
 #include "game/BatchLimits.h"
 #include "store/Object2Proto.h"
 

@@ -1,7 +1,7 @@
 #include "game/handlers/RoleHandle.h"
 
-#include "core/Random.h"
-#include "core/TimeTool.h"
+#include "core/random/Random.h"
+#include "core/time/TimeTool.h"
 
 namespace GameLogic {
 

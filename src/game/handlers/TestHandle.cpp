@@ -1,7 +1,7 @@
 #include "game/handlers/TestHandle.h"
 
-#include "core/EngineRandom.h"
-#include "core/Random.h"
+#include "core/random/EngineRandom.h"
+#include "core/random/Random.h"
 #include "game/common/BattleCommon.h"
 #include "game/rank/RankCommon.h"
 #include "game/share/Snapshot.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/TimeTool.h"
+#include "core/time/TimeTool.h"
 #include "protocol/ShortNames.h"
 
 namespace GameLogic {

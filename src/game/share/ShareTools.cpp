@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "core/Debug.h"
+#include "core/services/Debug.h"
 #include "protocol/ProtoBufTools.h"
 
 namespace GameLogic::GameShare::ShareTools {

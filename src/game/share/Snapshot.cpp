@@ -4,7 +4,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "core/Utf8.h"
+#include "core/text/Utf8.h"
 #include "game/GameSession.h"
 
 namespace GameLogic::GameShare {

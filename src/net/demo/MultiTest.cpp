@@ -1,8 +1,8 @@
 #include "net/demo/MultiTest.h"
 
-#include "core/EngineRandom.h"
-#include "core/NumberText.h"
-#include "core/TimeTool.h"
+#include "core/random/EngineRandom.h"
+#include "core/text/NumberText.h"
+#include "core/time/TimeTool.h"
 #include "engine/Input.h"
 #include "net/socket/SyncThread.h"
 

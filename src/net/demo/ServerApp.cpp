@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Utf8.h"
+#include "core/text/Utf8.h"
 #include "protocol/GameProtocol2.pb.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "net/link/ZelvoClient.h"
 
-#include "core/Utf8.h"
+#include "core/text/Utf8.h"
 
 namespace ZelvoEngine_Chat::Net {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/Debug.h"
-#include "core/ThreadSynchronizationContext.h"
+#include "core/routines/ThreadSynchronizationContext.h"
+#include "core/services/Debug.h"
 #include "engine/Signal.h"
 #include "net/listener/NetSession.h"
 #include "net/server/LinkTable.h"

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "core/Debug.h"
-#include "core/ThreadSynchronizationContext.h"
+#include "core/routines/ThreadSynchronizationContext.h"
+#include "core/services/Debug.h"
 
 namespace ZelvoEngine::Net {
 namespace {

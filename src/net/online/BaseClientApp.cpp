@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/TimeTool.h"
+#include "core/time/TimeTool.h"
 #include "engine/scene/Time.h"
 #include "net/socket/SyncThread.h"
 

@@ -1,7 +1,7 @@
 #include "net/online/ChatManager.h"
 
 #include "config/ConfigManager.h"
-#include "core/Utf8.h"
+#include "core/text/Utf8.h"
 #include "protocol/OnlineDebug.h"
 
 namespace ZelvoEngine_Chat {

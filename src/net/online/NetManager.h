@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/MonoSingleton.h"
+#include "core/services/MonoSingleton.h"
 #include "net/online/NetCode.h"
 #include "protocol/OnlineReceiveHandle.h"
 #include "protocol/OnlineSendHandler.h"

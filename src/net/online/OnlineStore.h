@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Registrations.h"
+#include "core/events/Registrations.h"
 #include "engine/Service.h"
 #include "net/online/NetManager.h"
 

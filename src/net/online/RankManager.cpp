@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "core/Utf8.h"
+#include "core/text/Utf8.h"
 #include "protocol/OnlineDebug.h"
 
 namespace ZelvoEngine_Chat {

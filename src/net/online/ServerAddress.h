@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/GameSettings.h"
+#include "core/services/GameSettings.h"
 
 namespace ZelvoEngine_Chat {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SyncActionContainer.h"
+#include "core/routines/SyncActionContainer.h"
 #include "engine/Service.h"
 #include "engine/scene/Component.h"
 #include "net/socket/Worker.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SyncActionContainer.h"
+#include "core/routines/SyncActionContainer.h"
 #include "net/socket/Tcp.h"
 
 namespace Tcp {

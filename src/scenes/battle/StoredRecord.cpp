@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <google/protobuf/util/json_util.h>
 
-#include "core/AssetManager.h"
+#include "core/assets/AssetManager.h"
 #include "engine/Log.h"
 
 std::optional<GameProtocol::PB_BATTLE_RECORD> ReadStoredRecord(const Engine::Node& holder) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MonoSingleton.h"
+#include "core/services/MonoSingleton.h"
 #include "net/online/NetCode.h"
 
 /// The shell of an application that only chats. It tells the player how the online link is doing.

@@ -1,6 +1,6 @@
 #include "scenes/chat/ChatRelay.h"
 
-#include "core/TimeTool.h"
+#include "core/time/TimeTool.h"
 #include "protocol/GameProtocol2.pb.h"
 #include "protocol/Message.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "scenes/console/Input.h"
 #include "world/ecs/ComponentGroup.h"
 

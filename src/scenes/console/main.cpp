@@ -8,7 +8,7 @@
 #include <iostream>
 #include <thread>
 
-#include "core/CoreServices.h"
+#include "core/services/CoreServices.h"
 #include "engine/Runtime.h"
 #include "engine/TempFolder.h"
 #include "scenes/console/Guest.h"

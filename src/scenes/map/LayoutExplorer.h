@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/MapConfig.h"
-#include "core/Vector2Int.h"
+#include "core/maths/Vector2Int.h"
 #include "ui/framework/BasePage.h"
 
 /// Draws the first world map on its own object's grid, around a position of its own that a tap on any node

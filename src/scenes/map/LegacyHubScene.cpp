@@ -2,7 +2,7 @@
 
 #include "client/GameCache.h"
 #include "config/names/GetNameHelper.h"
-#include "core/Registrations.h"
+#include "core/events/Registrations.h"
 #include "game/GameManager.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/legacy/MainPage.h"

@@ -1,8 +1,8 @@
 #include "store/records/MapData.h"
 
 #include "config/ConfigManager.h"
-#include "core/MathTools.h"
-#include "core/TimeTool.h"
+#include "core/random/MathTools.h"
+#include "core/time/TimeTool.h"
 
 namespace GameLogic {
 namespace {

@@ -1,7 +1,7 @@
 #include "store/records/Pet.h"
 
 #include "config/ConfigManager.h"
-#include "core/MathTools.h"
+#include "core/random/MathTools.h"
 
 namespace GameLogic {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/battle/BattlePage.h"
 
-#include "core/AssetManager.h"
-#include "core/GameAsset.h"
-#include "core/PlayerSetting.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/GameAsset.h"
+#include "core/services/PlayerSetting.h"
 #include "engine/scene/Time.h"
 #include "ui/battle/BattleResultPage.h"
 

@@ -1,8 +1,8 @@
 #include "ui/battle/Choreography.h"
 
 #include "battle/Battle.h"
-#include "core/AssetManager.h"
-#include "core/GameAsset.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/GameAsset.h"
 #include "engine/Log.h"
 #include "engine/scene/Tween.h"
 #include "engine/view/Screen.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/AssetManager.h"
-#include "core/GameAsset.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/GameAsset.h"
 #include "engine/Log.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/GameColor.h"
-#include "core/GameAsset.h"
+#include "core/assets/GameAsset.h"
 #include "engine/Log.h"
 #include "engine/scene/Tween.h"
 #include "engine/view/Markup.h"

@@ -1,7 +1,7 @@
 #include "ui/dialogs/CommonAddExpPage.h"
 
 #include "client/Mirrors.h"
-#include "core/Numeric.h"
+#include "core/maths/Numeric.h"
 #include "protocol/ShortNames.h"
 
 namespace {

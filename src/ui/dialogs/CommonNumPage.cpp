@@ -1,6 +1,6 @@
 #include "ui/dialogs/CommonNumPage.h"
 
-#include "core/StringExtend.h"
+#include "core/text/StringExtend.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/framework/PageList.h"
 
-#include "core/AssetManager.h"
+#include "core/assets/AssetManager.h"
 #include "ui/framework/BasePage.h"
 
 bool PageList::LoseFocus() {

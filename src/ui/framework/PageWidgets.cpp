@@ -1,6 +1,6 @@
 #include "ui/framework/PageWidgets.h"
 
-#include "core/SecondTimer.h"
+#include "core/time/SecondTimer.h"
 #include "ui/widgets/ConstList.h"
 #include "ui/widgets/ItemList.h"
 #include "ui/widgets/MapLayoutGroup.h"

@@ -1,7 +1,7 @@
 #include "ui/framework/TipCanvas.h"
 
-#include "core/AssetManager.h"
-#include "core/Timer.h"
+#include "core/assets/AssetManager.h"
+#include "core/time/Timer.h"
 #include "engine/scene/Tween.h"
 #include "engine/view/Controls.h"
 

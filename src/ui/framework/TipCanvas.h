@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MonoSingleton.h"
+#include "core/services/MonoSingleton.h"
 #include "ui/framework/PageTypes.h"
 
 /// Sets the words of a tip. A colour of all zeros means white.

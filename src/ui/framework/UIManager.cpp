@@ -2,7 +2,7 @@
 
 #include <ranges>
 
-#include "core/ObjectPool.h"
+#include "core/assets/ObjectPool.h"
 #include "ui/framework/BasePage.h"
 #include "ui/framework/TipCanvas.h"
 #include "ui/framework/UISystem.h"

@@ -1,6 +1,6 @@
 #include "ui/widgets/ClickEffect.h"
 
-#include "core/AssetManager.h"
+#include "core/assets/AssetManager.h"
 #include "engine/Input.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/EngineExtend.h"
+#include "core/services/EngineExtend.h"
 #include "engine/Log.h"
 
 void ItemList::SetContent(int count, RowRender renderAction) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/Vector2Int.h"
+#include "core/maths/Vector2Int.h"
 #include "ui/widgets/Widget.h"
 
 /// A grid of map nodes joined by roads; its view is a `MapGrid`. In its doubled coordinates a node lies where

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/EngineExtend.h"
+#include "core/services/EngineExtend.h"
 #include "engine/Log.h"
 
 void ToggleList::SetContent(int count, RowRender renderAction, TabChange onChange, int selectIndex,

@@ -1,6 +1,6 @@
 #include "world/ai/MonsterAI.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "engine/Log.h"
 #include "world/map/Map.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/Vector2Int.h"
+#include "core/maths/Vector2Int.h"
 #include "world/ai/BehaviorState.h"
 #include "world/ai/StateMachine.h"
 

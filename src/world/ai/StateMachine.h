@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/MathTools.h"
+#include "core/random/MathTools.h"
 #include "world/ai/FSMState.h"
 
 namespace ZelvoEngine::AI {

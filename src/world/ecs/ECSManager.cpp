@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/ThreadSynchronizationContext.h"
-#include "core/Time.h"
+#include "core/routines/ThreadSynchronizationContext.h"
+#include "core/time/Time.h"
 #include "engine/Log.h"
 
 namespace ZelvoEngine {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Coroutine.h"
+#include "core/routines/Coroutine.h"
 #include "engine/Action.h"
 #include "world/ecs/C2D.h"
 #include "world/ecs/Component.h"

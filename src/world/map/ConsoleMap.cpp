@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/StringExtend.h"
-#include "core/Utf8.h"
+#include "core/text/StringExtend.h"
+#include "core/text/Utf8.h"
 #include "engine/Log.h"
 
 namespace ZelvoEngine {

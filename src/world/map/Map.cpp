@@ -7,8 +7,8 @@
 #include <unordered_set>
 
 #include "config/ConfigManager.h"
-#include "core/Numeric.h"
-#include "core/Random.h"
+#include "core/maths/Numeric.h"
+#include "core/random/Random.h"
 #include "engine/Log.h"
 #include "world/map/ConsoleMap.h"
 #include "world/map/Resource.h"

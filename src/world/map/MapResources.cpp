@@ -1,9 +1,9 @@
 // How herbs and ores come to the map.
 
 #include "config/ConfigManager.h"
-#include "core/Random.h"
-#include "core/StopwatchTools.h"
-#include "core/TimeTool.h"
+#include "core/random/Random.h"
+#include "core/time/StopwatchTools.h"
+#include "core/time/TimeTool.h"
 #include "engine/Log.h"
 #include "world/ecs/ComponentGroup.h"
 #include "world/map/Map.h"

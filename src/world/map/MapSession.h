@@ -4,7 +4,7 @@
 
 #include "battle/BattleSkill.h"
 #include "config/GameBattleAttr.h"
-#include "core/Vector2Int.h"
+#include "core/maths/Vector2Int.h"
 #include "protocol/GameProtocol.pb.h"
 #include "store/records/Role.h"
 

@@ -1,8 +1,8 @@
 #include "world/map/Systems.h"
 
 #include "config/ConfigManager.h"
-#include "core/Random.h"
-#include "core/TimeTool.h"
+#include "core/random/Random.h"
+#include "core/time/TimeTool.h"
 #include "engine/Log.h"
 
 namespace ZelvoEngine::Example::Map {

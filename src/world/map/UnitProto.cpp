@@ -1,6 +1,6 @@
 #include "world/map/UnitProto.h"
 
-#include "core/Debug.h"
+#include "core/services/Debug.h"
 
 namespace GameLogic::Object2Proto {
 

@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/Vector2Int.h"
+#include "core/maths/Vector2Int.h"
 #include "world/pathfinding/BitArrayMap.h"
 
 namespace ZelvoEngine {

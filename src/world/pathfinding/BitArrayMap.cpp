@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "core/Numeric.h"
+#include "core/maths/Numeric.h"
 
 namespace ZelvoEngine {
 namespace {

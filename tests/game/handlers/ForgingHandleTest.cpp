@@ -1,4 +1,4 @@
-#include "core/Random.h"
+#include "core/random/Random.h"
 #include "protocol/ShortNames.h"
 #include "support/game/HandlerFixture.h"
 

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "core/AesTools.h"
-#include "core/StringExtend.h"
+#include "core/text/AesTools.h"
+#include "core/text/StringExtend.h"
 
 using nlohmann::json;
 

@@ -1,6 +1,6 @@
 #include "support/core/CoreFixture.h"
 
-#include "core/CoreServices.h"
+#include "core/services/CoreServices.h"
 #include "engine/Files.h"
 
 namespace {

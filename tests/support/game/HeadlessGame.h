@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "config/ConfigManager.h"
-#include "core/CoreServices.h"
+#include "core/services/CoreServices.h"
 #include "engine/Runtime.h"
 #include "game/GameManager.h"
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "core/CoreServices.h"
+#include "core/services/CoreServices.h"
 
 namespace {
 

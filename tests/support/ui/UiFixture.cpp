@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/AssetManager.h"
+#include "core/assets/AssetManager.h"
 #include "ui/framework/UIManager.h"
 
 UiFixture::UiFixture() {

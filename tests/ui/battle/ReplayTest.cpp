@@ -1,5 +1,5 @@
-#include "core/AssetManager.h"
-#include "core/PlayerSetting.h"
+#include "core/assets/AssetManager.h"
+#include "core/services/PlayerSetting.h"
 #include "engine/scene/Time.h"
 #include "support/screen/ScreenFixture.h"
 #include "support/screen/ScriptedBattle.h"

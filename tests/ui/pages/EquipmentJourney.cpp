@@ -1,5 +1,5 @@
 #include "config/ConfigManager.h"
-#include "core/StringExtend.h"
+#include "core/text/StringExtend.h"
 #include "support/screen/ItemsFixture.h"
 #include "ui/framework/UIManager.h"
 

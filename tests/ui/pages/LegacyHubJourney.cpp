@@ -1,5 +1,5 @@
 #include "client/Mirrors.h"
-#include "core/TimeTool.h"
+#include "core/time/TimeTool.h"
 #include "net/online/ChatManager.h"
 #include "protocol/ShortNames.h"
 #include "support/net/ScriptedPeer.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/AesTools.h"
+#include "core/text/AesTools.h"
 #include "store/SqlManager.h"
 #include "support/game/bot/SampleSave.h"
 #include "support/net/ScriptedPeer.h"

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "client/Mirrors.h"
-#include "core/StringExtend.h"
-#include "core/TimeTool.h"
+#include "core/text/StringExtend.h"
+#include "core/time/TimeTool.h"
 #include "support/game/bot/SampleSave.h"
 #include "support/screen/ScreenFixture.h"
 

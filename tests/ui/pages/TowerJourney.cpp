@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/Mirrors.h"
-#include "core/StringExtend.h"
+#include "core/text/StringExtend.h"
 #include "support/screen/ScreenFixture.h"
 
 using testing::ElementsAre;

@@ -1,4 +1,4 @@
-#include "core/AssetManager.h"
+#include "core/assets/AssetManager.h"
 #include "support/platform/Footprint.h"
 #include "ui/soak/SoakFixture.h"
 

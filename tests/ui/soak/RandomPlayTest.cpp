@@ -3,7 +3,7 @@
 #include <deque>
 #include <set>
 
-#include "core/SeededRandom.h"
+#include "core/random/SeededRandom.h"
 #include "engine/Application.h"
 #include "engine/scene/Time.h"
 #include "game/share/ShareTools.h"

@@ -2,7 +2,7 @@
 
 #include "client/Mirrors.h"
 #include "client/phone/GameReport.h"
-#include "core/StringExtend.h"
+#include "core/text/StringExtend.h"
 #include "game/BatchLimits.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/bag/ItemRow.h"

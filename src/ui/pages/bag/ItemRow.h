@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameAsset.h"
+#include "core/assets/GameAsset.h"
 #include "ui/framework/PageControls.h"
 
 /// Fills the "icon" and "txtName" of a row that stands for an item. `isGrey` is for a row on paper.

@@ -1,6 +1,6 @@
 #include "ui/pages/bag/PreItemInfoPage.h"
 
-#include "core/GameAsset.h"
+#include "core/assets/GameAsset.h"
 #include "ui/text/ItemText.h"
 
 RecordSheet PreItemInfoPage::Describe(const ItemInfoConfig& config) {

@@ -3,7 +3,7 @@
 #include "client/mirrors/BagManager.h"
 #include "client/mirrors/LevelManager.h"
 #include "client/mirrors/RoleManager.h"
-#include "core/StringExtend.h"
+#include "core/text/StringExtend.h"
 #include "engine/Log.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/role/ExpColor.h"

@@ -2,7 +2,7 @@
 
 #include "client/mirrors/BagManager.h"
 #include "config/Refining.h"
-#include "core/StringExtend.h"
+#include "core/text/StringExtend.h"
 #include "engine/Log.h"
 #include "protocol/ShortNames.h"
 

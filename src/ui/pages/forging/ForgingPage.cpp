@@ -2,7 +2,7 @@
 
 #include "client/mirrors/LevelManager.h"
 #include "client/phone/GameReport.h"
-#include "core/StringExtend.h"
+#include "core/text/StringExtend.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/bag/ItemRow.h"
 #include "ui/pages/equipment/EquipInfoPage.h"

@@ -1,7 +1,7 @@
 #include "ui/pages/formation/PreBattlePage.h"
 
 #include "client/Mirrors.h"
-#include "core/GameAsset.h"
+#include "core/assets/GameAsset.h"
 #include "engine/Log.h"
 #include "engine/view/Markup.h"
 #include "game/Loadout.h"

@@ -1,6 +1,6 @@
 #include "ui/pages/gongfa/GongFaInfoPage.h"
 
-#include "core/NumberText.h"
+#include "core/text/NumberText.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/gongfa/GongFaProgress.h"
 

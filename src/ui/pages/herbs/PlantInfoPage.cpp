@@ -1,8 +1,8 @@
 #include "ui/pages/herbs/PlantInfoPage.h"
 
 #include "client/Mirrors.h"
-#include "core/GameAsset.h"
-#include "core/TimeTool.h"
+#include "core/assets/GameAsset.h"
+#include "core/time/TimeTool.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/herbs/Planting.h"
 

@@ -1,9 +1,9 @@
 #include "ui/pages/herbs/PlantPage.h"
 
 #include "client/Mirrors.h"
-#include "core/GameAsset.h"
-#include "core/Numeric.h"
-#include "core/TimeTool.h"
+#include "core/assets/GameAsset.h"
+#include "core/maths/Numeric.h"
+#include "core/time/TimeTool.h"
 #include "game/BatchLimits.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/herbs/PlantInfoPage.h"

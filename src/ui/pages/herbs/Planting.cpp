@@ -1,8 +1,8 @@
 #include "ui/pages/herbs/Planting.h"
 
 #include "client/Mirrors.h"
-#include "core/Numeric.h"
-#include "core/TimeTool.h"
+#include "core/maths/Numeric.h"
+#include "core/time/TimeTool.h"
 #include "protocol/ShortNames.h"
 
 namespace Planting {

@@ -2,9 +2,9 @@
 
 #include "client/GameCache.h"
 #include "client/Mirrors.h"
-#include "core/EventSystem.h"
-#include "core/Numeric.h"
-#include "core/Timer.h"
+#include "core/events/EventSystem.h"
+#include "core/maths/Numeric.h"
+#include "core/time/Timer.h"
 #include "engine/Log.h"
 #include "protocol/ShortNames.h"
 #include "ui/battle/BattleUI.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Registrations.h"
+#include "core/events/Registrations.h"
 #include "ui/pages/hub/HubPage.h"
 
 class ChatList;

@@ -3,7 +3,7 @@
 #include "client/mirrors/RoleManager.h"
 #include "client/mirrors/ShareManager.h"
 #include "client/phone/JavaManager.h"
-#include "core/GameAsset.h"
+#include "core/assets/GameAsset.h"
 #include "engine/Log.h"
 #include "engine/view/Markup.h"
 #include "game/handlers/ShareHandle.h"

@@ -1,6 +1,6 @@
 #include "ui/pages/legacy/ChatPage.h"
 
-#include "core/Utf8.h"
+#include "core/text/Utf8.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/view/Markup.h"

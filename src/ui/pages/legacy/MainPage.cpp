@@ -1,7 +1,7 @@
 #include "ui/pages/legacy/MainPage.h"
 
 #include "client/GameApp.h"
-#include "core/TimeTool.h"
+#include "core/time/TimeTool.h"
 #include "engine/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/view/Markup.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "config/MapConfig.h"
-#include "core/Vector2Int.h"
+#include "core/maths/Vector2Int.h"
 #include "ui/framework/BasePage.h"
 
 struct MapPageArg {

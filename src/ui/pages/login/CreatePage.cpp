@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/names/GetNameHelper.h"
-#include "core/Utf8.h"
+#include "core/text/Utf8.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/login/LoginPage.h"
 

@@ -1,6 +1,6 @@
 #include "ui/pages/pets/PetPage.h"
 
-#include "core/GameAsset.h"
+#include "core/assets/GameAsset.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/pets/PetInfoPage.h"
 #include "ui/pages/pets/PetTraits.h"

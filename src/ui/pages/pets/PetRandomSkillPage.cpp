@@ -1,7 +1,7 @@
 #include "ui/pages/pets/PetRandomSkillPage.h"
 
 #include "client/mirrors/BagManager.h"
-#include "core/Timer.h"
+#include "core/time/Timer.h"
 #include "engine/Log.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/pets/PetTraits.h"

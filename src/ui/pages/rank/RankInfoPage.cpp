@@ -1,6 +1,6 @@
 #include "ui/pages/rank/RankInfoPage.h"
 
-#include "core/AesTools.h"
+#include "core/text/AesTools.h"
 #include "game/rank/RankCommon.h"
 #include "ui/pages/fighter/FighterSheet.h"
 #include "ui/pages/rank/RankResultPage.h"

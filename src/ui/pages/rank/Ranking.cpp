@@ -1,6 +1,6 @@
 #include "ui/pages/rank/Ranking.h"
 
-#include "core/Utf8.h"
+#include "core/text/Utf8.h"
 #include "engine/Log.h"
 #include "engine/view/Markup.h"
 #include "game/rank/RankCommon.h"

@@ -2,8 +2,8 @@
 
 #include "client/mirrors/LevelManager.h"
 #include "client/mirrors/RoleManager.h"
-#include "core/NumberText.h"
-#include "core/TimeTool.h"
+#include "core/text/NumberText.h"
+#include "core/time/TimeTool.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/role/CultivationPreview.h"
 

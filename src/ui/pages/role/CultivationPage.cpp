@@ -1,6 +1,6 @@
 #include "ui/pages/role/CultivationPage.h"
 
-#include "core/TimeTool.h"
+#include "core/time/TimeTool.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/NumberText.h"
+#include "core/text/NumberText.h"
 #include "ui/pages/gongfa/GongFaProgress.h"
 #include "ui/pages/role/ExpColor.h"
 #include "ui/text/CommonText.h"

@@ -3,7 +3,7 @@
 #include "client/mirrors/LevelManager.h"
 #include "client/mirrors/PetManager.h"
 #include "client/mirrors/RoleManager.h"
-#include "core/TimeTool.h"
+#include "core/time/TimeTool.h"
 #include "engine/Log.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/breakthrough/UpPage.h"

@@ -4,7 +4,7 @@
 #include "client/GameLight.h"
 #include "client/audio/AudioManager.h"
 #include "client/phone/JavaManager.h"
-#include "core/PlayerSetting.h"
+#include "core/services/PlayerSetting.h"
 #include "engine/Application.h"
 #include "store/SqlManager.h"
 

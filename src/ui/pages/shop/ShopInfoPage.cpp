@@ -1,7 +1,7 @@
 #include "ui/pages/shop/ShopInfoPage.h"
 
 #include "client/Mirrors.h"
-#include "core/StringExtend.h"
+#include "core/text/StringExtend.h"
 #include "ui/text/ItemText.h"
 
 namespace {

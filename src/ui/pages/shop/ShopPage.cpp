@@ -1,7 +1,7 @@
 #include "ui/pages/shop/ShopPage.h"
 
 #include "client/Mirrors.h"
-#include "core/GameAsset.h"
+#include "core/assets/GameAsset.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/bag/ItemRow.h"
 #include "ui/pages/shop/Trade.h"

@@ -1,7 +1,7 @@
 #include "ui/pages/shop/Trade.h"
 
 #include "client/Mirrors.h"
-#include "core/Numeric.h"
+#include "core/maths/Numeric.h"
 #include "game/common/ShopCommon.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/shop/ShopInfoPage.h"

@@ -2,7 +2,7 @@
 
 #include "client/mirrors/RoleManager.h"
 #include "client/phone/GameReport.h"
-#include "core/GameAsset.h"
+#include "core/assets/GameAsset.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/tower/TowerUnitInfoPage.h"
 

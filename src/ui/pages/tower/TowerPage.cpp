@@ -1,8 +1,8 @@
 #include "ui/pages/tower/TowerPage.h"
 
 #include "client/mirrors/RoleManager.h"
-#include "core/GameAsset.h"
-#include "core/StringExtend.h"
+#include "core/assets/GameAsset.h"
+#include "core/text/StringExtend.h"
 #include "engine/Log.h"
 #include "protocol/ShortNames.h"
 #include "ui/pages/tower/TowerFormationPage.h"

@@ -1,6 +1,6 @@
 #include "ui/pages/tower/TowerUnitInfoPage.h"
 
-#include "core/GameAsset.h"
+#include "core/assets/GameAsset.h"
 
 void TowerUnitInfoPage::OnOpen(TowerUnitInfoPageArg arg) {
     const auto& config = ConfigManager::Require<MonsterInfoConfig>(arg.monster.config_id);

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "config/ConfigManager.h"
-#include "core/Numeric.h"
-#include "core/Random.h"
+#include "core/maths/Numeric.h"
+#include "core/random/Random.h"
 
 namespace ZelvoEngine::Example::Map {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Vector2Int.h"
+#include "core/maths/Vector2Int.h"
 #include "world/ecs/Component.h"
 
 namespace ZelvoEngine::Example::Map {
