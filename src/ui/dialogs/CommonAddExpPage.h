@@ -4,7 +4,7 @@
 
 struct CommonAddExpPageArg {
     std::string title;
-    /// The count may be 0.
+    /// The count is at least 1.
     std::function<void(std::uint32_t configId, std::uint32_t count)> confirm;
 };
 
@@ -13,6 +13,8 @@ class CommonAddExpPage : public OpenArgPage<CommonAddExpPageArg> {
     void OnOpen(CommonAddExpPageArg arg) override;
     void Select(std::shared_ptr<const GameProtocol::PB_ITEM> item);
     void OnSlide(float share);
+    void SetCount(std::uint32_t count);
+    std::uint32_t Held() const;
 
     std::shared_ptr<const GameProtocol::PB_ITEM> curSelectItem_;
     std::uint32_t useCount_ = 0;

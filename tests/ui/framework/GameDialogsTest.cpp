@@ -49,14 +49,28 @@ TEST_F(GameDialogs, ThePillPickerTakesAShareOfTheChosenStack) {
     Tap(content + "items/0");
     EXPECT_FALSE(IsShown(content + "bottom"));
 
+    // A chosen stack starts at one pill, and nothing can be confirmed at none.
     Tap(content + "items/0");
-    EXPECT_EQ(Text(content + "bottom/txtContent"), "");
-    Tap(content + "bottom/progress");
     const int each = ConfigManager::Require<ItemInfoConfig>(PetPill).GetPetExpValue().value();
+    EXPECT_EQ(Text(content + "bottom/txtContent"), fmt::format("1/7\n预计获取{}修为", each));
+    Shot("dialog-pills-one");
+    Tap(content + "bottom/progress", 0.01f);
+    EXPECT_EQ(Text(content + "bottom/txtContent"), "0/7\n预计获取0修为");
+    Shot("dialog-pills-none");
+    Tap(content + "bottom/btnConfirm");
+    EXPECT_EQ(Pages().back(), "CommonAddExpPage");
+    EXPECT_TRUE(confirmed.empty());
+
+    Tap(content + "bottom/progress");
     EXPECT_EQ(Text(content + "bottom/txtContent"), fmt::format("3/7\n预计获取{}修为", 3 * each));
     Shot("dialog-pills");
     Tap(content + "bottom/btnConfirm");
     EXPECT_THAT(confirmed, ElementsAre(PetPill, 3));
+
+    UIManager::OpenTipPage<CommonAddExpPage>(arg);
+    Tap(content + "items/0");
+    Tap(content + "bottom/btnConfirm");
+    EXPECT_THAT(confirmed, ElementsAre(PetPill, 1));
 }
 
 TEST_F(GameDialogs, ASkillCardShowsTheAskedLevel) {

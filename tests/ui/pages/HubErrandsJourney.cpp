@@ -79,9 +79,11 @@ TEST_F(HubErrandsJourney, TheBattlesMoveToAnyOtherArea) {
     Tap("MainPage2/content/btns/btnMap");
     EXPECT_EQ(Text(firstRow + "/txtState"), "战斗中");
     Shot("areas");
+    // The area of the battles on show offers no switch.
     Tap(firstRow);
-    Tap("CommonConfirmPage/content/bg/btnConfirm");
-    EXPECT_EQ(Tip(), "切换地图错误:-1");
+    EXPECT_THAT(Pages(), ElementsAre("MainPage2", "MapPage2"));
+    EXPECT_EQ(Tip(), "已在此地战斗");
+    Shot("areas-current");
 
     Tap(lastRow);
     EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "切换地图:" + last.NodeName);

@@ -87,6 +87,37 @@ TEST_F(HubJourney, TheDropBonusFollowsTheStrengthAndTheBattleType) {
     }
 }
 
+TEST_F(HubJourney, TheTopBarFollowsABreakthroughAndTheBattleTypeAtOnce) {
+    CreateRole();
+    const std::string level = "MainPage2/top/safeArea/avatar/level/txtName";
+    // The first level's breakthrough never fails.
+    SetLevel(LevelType::Cultivation, 1, ConfigManager::Require<GradeInfoConfig>(1).UpExp);
+    Tap("MainPage2/bottom/btnRole");
+    Tap("RolePage/content/context/attr/exp/curExp/btnUp");
+    Tap("UpPage/content/btnUp");
+    Wait(1.1);
+    ASSERT_EQ(Pages().back(), "UpSucPage");
+    EXPECT_EQ(Text(level), ConfigManager::GetLevelName(2));
+    Tap("UpSucPage/content/btnClose");
+    Tap("UpPage/content/btnClose");
+    Tap("RolePage/content/title/btnClose");
+    Shot("hub-breakthrough");
+
+    Tap("MainPage2/bottom/btnBattle");
+    Tap("CommonGridPage/content/list/0");
+    const std::string difficulty = "PreBattlePage/content/battleType/dropdown";
+    const bool wasSimple = Text(difficulty + "/Label") == "简单";
+    const auto info = [this] { return Text("MainPage2/battle/txtBattleInfo"); };
+    const auto before = info();
+    Tap(difficulty);
+    Tap(difficulty + (wasSimple ? "/1" : "/0"));
+    const auto shown = info();
+    EXPECT_NE(shown, before);
+    // What a push of the role, which redraws everything, would show.
+    gameData().UpdateData(role());
+    EXPECT_EQ(shown, info());
+}
+
 TEST_F(HubJourney, BattlesGoOnUnderAPageButNotUnderAReplay) {
     CreateRole();
     Tap("MainPage2/bottom/btnBattle");

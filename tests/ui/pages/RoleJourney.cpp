@@ -106,23 +106,33 @@ TEST_F(RoleJourney, AClockSetBackShowsNoIdleTimeAndTheRefusalIsReported) {
     EXPECT_EQ(Text("CultivationPage/content/curTime"), "当前修炼时间:0秒");
 }
 
-TEST_F(RoleJourney, TheCultivationPageCollectsToo) {
+TEST_F(RoleJourney, TheCultivationPageShowsTheTimeThatItsButtonPays) {
     const auto gongFa = FirstGongFa();
     const auto before = gongFa->exp;
-    const auto longest = "当前修炼时间:" + TimeTool::GetTimeText(8 * TimeTool::Hour);
+    const std::uint64_t longest = Grade(1).MaxCultivationTime;
+    Bank(0);
+    const auto shown = [](std::uint64_t seconds) { return "当前修炼时间:" + TimeTool::GetTimeText(seconds); };
     Jump(10 * TimeTool::Hour);
     Tap("MainPage2/bottom/btnLife");
     Tap("LifePage/content/list/btnCultivation");
-    EXPECT_EQ(Text("CultivationPage/content/curTime"), longest);
+    EXPECT_EQ(Text("CultivationPage/content/curTime"), shown(10 * TimeTool::Hour));
     Shot("cultivation");
 
     Tap("CultivationPage/content/btnReceive");
     Tap(FirstChoice);
     Tap(std::string(Rounds) + "/btnAll");
+    EXPECT_EQ(Text("CommonNumPage/content/shop1/listContent/1/lblName"),
+              fmt::format("使用:{}/{} + 0", 99 * 300, 10 * TimeTool::Hour));
     Tap(ConfirmRounds);
     EXPECT_THAT(Tip(), StartsWith("获取修为:"));
     EXPECT_GT(gongFa->exp, before);
-    EXPECT_NE(Text("CultivationPage/content/curTime"), longest);
+    EXPECT_EQ(Text("CultivationPage/content/curTime"), shown(10 * TimeTool::Hour - 99 * 300));
+
+    // Beyond the level's limit the rest is not shown, for it would not be paid.
+    Tap("CultivationPage/content/title/btnClose");
+    Jump(longest);
+    Tap("LifePage/content/list/btnCultivation");
+    EXPECT_EQ(Text("CultivationPage/content/curTime"), shown(longest));
 }
 
 TEST_F(RoleJourney, EmptySlotsSayWhenThereIsNothingToPutInThem) {

@@ -31,6 +31,7 @@ void MapPage2::Refresh() {
 }
 
 void MapPage2::AskToSwitch(const BattleMapConfig& area) {
+    if (std::cmp_equal(area.Id, RoleManager::role().battle_map_id())) return CommonTip("已在此地战斗");
     CS_MAP_HANDLE_REQ req;
     req.set_type(SwitchArea);
     req.set_select_map_id(area.Id);

@@ -38,6 +38,8 @@ void MainPage2::OnEnable() {
     events.Keep(Regist(&MainPage2::McCsBattleMonster));
     events.Keep(Regist(&MainPage2::McSyncUpdateRole));
     events.Keep(Regist(&MainPage2::McCsReceiveHangExp));
+    events.Keep(Regist(&MainPage2::McSyncUpdateLevel));
+    events.Keep(Regist(&MainPage2::McSyncUpdateEquipPlan));
     events.Keep(EventSystem::RegistEvent(GameEventCode::OnGetChatMessage, [this] { OnGetChatMessage(); }));
     events.Keep(EventSystem::RegistEvent(GameEventCode::OnRemoveTopChatMessage,
                                          [this] { OnRemoveTopChatMessage(); }));
@@ -103,6 +105,20 @@ void MainPage2::McCsBattleMonster(const CS_BATTLE_MONSTER_RSP& rsp) {
         RewardTip(rewards);
         Timer::Wait(*this, RestBetweenBattles, RequestBattle);
     });
+}
+
+void MainPage2::McSyncUpdateLevel(const SYNC_UPDATE_LEVEL& push) {
+    const auto isCultivation = [](const PB_LEVEL& level) {
+        return level.type() == static_cast<std::uint32_t>(LevelType::Cultivation);
+    };
+    if (std::ranges::any_of(push.list(), isCultivation)) RefreshTopContent();
+}
+
+void MainPage2::McSyncUpdateEquipPlan(const SYNC_UPDATE_EQUIP_PLAN& push) {
+    const auto isShown = [](const PB_BATTLE_PLAN& plan) {
+        return plan.index() == EquipPlanManager::PlanIndex;
+    };
+    if (std::ranges::any_of(push.list(), isShown)) RefreshTopContent();
 }
 
 void MainPage2::McCsReceiveHangExp(const CS_RECEIVE_HANG_EXP_RSP& rsp) {

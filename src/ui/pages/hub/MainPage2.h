@@ -28,6 +28,9 @@ class MainPage2 : public HubPage {
     static void RequestBattle();
     void McCsBattleMonster(const GameProtocol::CS_BATTLE_MONSTER_RSP& rsp);
     void McSyncUpdateRole(const GameProtocol::SYNC_UPDATE_ROLE&) { RefreshTopContent(); }
+    /// A breakthrough changes the realm in the top bar, and a change of the battle type the drop bonus.
+    void McSyncUpdateLevel(const GameProtocol::SYNC_UPDATE_LEVEL& push);
+    void McSyncUpdateEquipPlan(const GameProtocol::SYNC_UPDATE_EQUIP_PLAN& push);
     void McCsReceiveHangExp(const GameProtocol::CS_RECEIVE_HANG_EXP_RSP& rsp);
 
     Node lastBattleUI_;

@@ -13,13 +13,10 @@ constexpr std::uint32_t MaxRoundsAtOnce = 99;
 
 }  // namespace
 
-std::uint64_t CollectingPage::GetHangTime(std::uint64_t limit) {
+std::uint64_t CollectingPage::GetHangTime() {
+    const auto limit = static_cast<std::uint64_t>(LevelManager::GetRoleGradeConfig().MaxCultivationTime);
     const std::uint64_t now = TimeTool::GetCurTime();
     return std::min(now - std::min(now, RoleManager::role().last_receive_time()), limit);
-}
-
-std::uint64_t CollectingPage::GetHangTime() {
-    return GetHangTime(static_cast<std::uint64_t>(LevelManager::GetRoleGradeConfig().MaxCultivationTime));
 }
 
 void CollectingPage::StartCollection(std::uint64_t hangTime) {

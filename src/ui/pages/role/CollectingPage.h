@@ -9,9 +9,8 @@ struct CultivationPreview;
 /// of rounds.
 class CollectingPage : public NormalPage {
 protected:
-    /// The seconds since the last collection, up to `limit`; none if the clock has been set back.
-    static std::uint64_t GetHangTime(std::uint64_t limit);
-    /// The same, up to the limit of the role's level.
+    /// The seconds since the last collection, up to the limit of the role's level; none if the clock has been
+    /// set back.
     static std::uint64_t GetHangTime();
 
     /// `hangTime` is the idle time that the preview quotes.

@@ -2,12 +2,6 @@
 
 #include "core/time/TimeTool.h"
 
-namespace {
-
-constexpr std::uint64_t LongestShownTime = 8 * TimeTool::Hour;
-
-}  // namespace
-
 void CultivationPage::OnOpen() {
     BindClose();
     Refresh();
@@ -19,5 +13,6 @@ BasePage::Events CultivationPage::GetNetEvents() {
 }
 
 void CultivationPage::Refresh() {
-    SetTextContent("content/curTime", "当前修炼时间:" + TimeTool::GetTimeText(GetHangTime(LongestShownTime)));
+    // The limit of the role's level, as for the collection that the button starts.
+    SetTextContent("content/curTime", "当前修炼时间:" + TimeTool::GetTimeText(GetHangTime()));
 }
