@@ -5,9 +5,9 @@
 
 #include "Timing.h"
 #include "app/App.h"
-#include "engine/Clock.h"
 #include "engine/Runtime.h"
-#include "engine/TempFolder.h"
+#include "engine/devices/Clock.h"
+#include "engine/files/TempFolder.h"
 #include "game/GameManager.h"
 #include "support/platform/Robot.h"
 

@@ -7,10 +7,10 @@
 #include "Timing.h"
 #include "battle/Battle.h"
 #include "core/services/CoreServices.h"
-#include "engine/Clock.h"
-#include "engine/Files.h"
 #include "engine/Runtime.h"
-#include "engine/TempFolder.h"
+#include "engine/devices/Clock.h"
+#include "engine/files/Files.h"
+#include "engine/files/TempFolder.h"
 
 using namespace RoundBattle;
 

@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/Clock.h"
 #include "engine/Runtime.h"
-#include "engine/TempFolder.h"
+#include "engine/devices/Clock.h"
+#include "engine/files/TempFolder.h"
 #include "engine/view/Controls.h"
 #include "support/platform/Robot.h"
 

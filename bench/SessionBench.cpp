@@ -4,9 +4,9 @@
 
 #include "Timing.h"
 #include "core/random/Random.h"
-#include "engine/Files.h"
-#include "engine/TempFolder.h"
-#include "protocol/ShortNames.h"
+#include "engine/files/Files.h"
+#include "engine/files/TempFolder.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/game/HeadlessGame.h"
 
 using namespace GameLogic;

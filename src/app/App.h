@@ -2,7 +2,7 @@
 
 #include "client/ClientServices.h"
 #include "core/services/CoreServices.h"
-#include "engine/Application.h"
+#include "engine/devices/Application.h"
 #include "ui/framework/UIManager.h"
 
 /// The whole game on a running engine. It starts at its first page, and writes what is unsaved as it ends.

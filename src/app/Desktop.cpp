@@ -1,9 +1,9 @@
 #include "app/Desktop.h"
 
 #include "app/App.h"
-#include "engine/Clock.h"
 #include "engine/Runtime.h"
-#include "engine/TempFolder.h"
+#include "engine/devices/Clock.h"
+#include "engine/files/TempFolder.h"
 #include "platform/FolderLock.h"
 #include "platform/MainLoop.h"
 #include "platform/Toolkit.h"

@@ -5,7 +5,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/Desktop.h"
-#include "engine/Environment.h"
+#include "engine/devices/Environment.h"
 
 int main(int argc, char** argv) {
     try {

@@ -1,8 +1,8 @@
 #include "client/GameApp.h"
 
 #include "client/audio/GameAudio.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/devices/Input.h"
 #include "engine/view/Screen.h"
 #include "game/GameManager.h"
 #include "store/SqlManager.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Environment.h"
-#include "engine/Input.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/devices/Environment.h"
+#include "engine/devices/Input.h"
+#include "engine/files/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/view/Screen.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/TypeName.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "store/Object2Proto.h"
 
 namespace GameLogic {

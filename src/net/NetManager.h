@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/Service.h"
-#include "protocol/ReceiveHandle.h"
-#include "protocol/SendHandler.h"
+#include "protocol/receive/ReceiveHandle.h"
+#include "protocol/send/SendHandler.h"
 
 /// The client's link to the local session. It carries bytes like a network would, but within the call: when
 /// a send returns, the request's pushes and then its response have been through their callbacks.

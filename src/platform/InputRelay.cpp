@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <bit>
 
-#include "engine/Input.h"
+#include "engine/devices/Input.h"
 #include "platform/views/Values.h"
 
 namespace Platform {

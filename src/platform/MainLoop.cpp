@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/devices/Application.h"
 #include "engine/view/Screen.h"
 #include "platform/Window.h"
 

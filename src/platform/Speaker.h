@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/Audio.h"
+#include "engine/devices/Audio.h"
 
 namespace Platform {
 

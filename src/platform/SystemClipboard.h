@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "engine/Clipboard.h"
+#include "engine/devices/Clipboard.h"
 
 namespace Platform {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/Service.h"
-#include "protocol/LocalCodes.h"
-#include "protocol/Multicast.h"
+#include "protocol/codes/LocalCodes.h"
+#include "protocol/receive/Multicast.h"
 
 namespace GameProtocol {
 

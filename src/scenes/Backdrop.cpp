@@ -1,6 +1,6 @@
 #include "scenes/Backdrop.h"
 
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 #include "scenes/LogView.h"
 #include "ui/framework/UIManager.h"
 

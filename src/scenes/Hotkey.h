@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Input.h"
+#include "engine/devices/Input.h"
 #include "engine/scene/Component.h"
 
 /// Runs an action whenever a key goes down. It lets a scene try operations that have no key of their own.

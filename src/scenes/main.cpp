@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/Desktop.h"
-#include "engine/Environment.h"
+#include "engine/devices/Environment.h"
 #include "scenes/SceneCommandLine.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "core/text/StringExtend.h"
 #include "core/time/TimeTool.h"
 #include "core/time/Timer.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/files/Files.h"
 
 namespace Log = Engine::Log;
 using Engine::PlayerPrefs;

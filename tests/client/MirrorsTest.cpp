@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/time/TimeTool.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/client/ClientFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/services/CoreServices.h"
 #include "core/services/PlayerSetting.h"
-#include "engine/Files.h"
+#include "engine/files/Files.h"
 #include "support/core/CoreFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <span>
 
-#include "engine/Files.h"
+#include "engine/files/Files.h"
 #include "fuzz/targets/Target.h"
 
 namespace {

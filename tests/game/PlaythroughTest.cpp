@@ -1,7 +1,7 @@
 // The bot throws as soon as a request is refused or unanswered, or a sign-in differs from the pushes before
 // it.
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/engine/EngineFixture.h"
 #include "support/game/bot/Player.h"
 #include "support/game/bot/SampleSave.h"

@@ -2,7 +2,7 @@
 #include "game/common/ClanCommon.h"
 #include "game/common/ForgingCommon.h"
 #include "game/handlers/BaseHandle.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/game/SessionFixture.h"
 
 using namespace GameLogic;

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/Environment.h"
-#include "engine/Files.h"
-#include "engine/TempFolder.h"
+#include "engine/devices/Environment.h"
+#include "engine/files/Files.h"
+#include "engine/files/TempFolder.h"
 
 using namespace testing;
 using nlohmann::json;

@@ -1,6 +1,6 @@
-#include "engine/Files.h"
+#include "engine/files/Files.h"
 #include "game/share/ShareTools.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/game/SessionFixture.h"
 
 using namespace testing;

@@ -1,5 +1,5 @@
 #include "core/time/TimeTool.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/game/SessionFixture.h"
 
 using namespace GameLogic;

@@ -1,6 +1,6 @@
 #include "net/NetManager.h"
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/game/SessionFixture.h"
 
 using testing::ElementsAre;

@@ -4,8 +4,8 @@
 
 #include <thread>
 
-#include "protocol/OnlineCodes.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/OnlineCodes.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/engine/LogCapture.h"
 #include "support/protocol/Hex.h"
 

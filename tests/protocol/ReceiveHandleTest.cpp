@@ -1,11 +1,11 @@
-#include "protocol/ReceiveHandle.h"
+#include "protocol/receive/ReceiveHandle.h"
 
 #include <gmock/gmock.h>
 
 #include "protocol/MessageHandle.h"
-#include "protocol/OnlineReceiveHandle.h"
-#include "protocol/SendHandler.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
+#include "protocol/receive/OnlineReceiveHandle.h"
+#include "protocol/send/SendHandler.h"
 #include "support/engine/LogCapture.h"
 #include "support/protocol/ConsoleLines.h"
 #include "support/protocol/Hex.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/Files.h"
-#include "protocol/LocalCodes.h"
-#include "protocol/OnlineCodes.h"
+#include "engine/files/Files.h"
+#include "protocol/codes/LocalCodes.h"
+#include "protocol/codes/OnlineCodes.h"
 #include "support/engine/EngineFixture.h"
 #include "support/protocol/Hex.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/random/MathTools.h"
 #include "core/time/TimeTool.h"
-#include "engine/Files.h"
+#include "engine/files/Files.h"
 #include "store/Object2Proto.h"
 #include "store/RecordAttrs.h"
 #include "support/store/StoreFixture.h"

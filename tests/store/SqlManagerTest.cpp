@@ -2,7 +2,7 @@
 
 #include "core/text/AesTools.h"
 #include "core/time/TimeTool.h"
-#include "engine/Files.h"
+#include "engine/files/Files.h"
 #include "store/DataManagerTest.h"
 #include "support/store/StoreFixture.h"
 

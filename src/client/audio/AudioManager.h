@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Audio.h"
 #include "engine/Service.h"
+#include "engine/devices/Audio.h"
 
 /// Plays the music and the short sounds on the platform's `AudioDevice`. A failure is only logged.
 class AudioManager : public Engine::Service<AudioManager> {

@@ -1,7 +1,7 @@
 #include "client/mirrors/BagManager.h"
 
 #include "config/ConfigManager.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 BagManager::BagManager(ReceiveHandle& receive) : Mirror(receive, &SYNC_ALL_DATA::items) {
     // The pushes before this response have emptied the bag already.

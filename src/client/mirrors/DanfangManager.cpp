@@ -1,6 +1,6 @@
 #include "client/mirrors/DanfangManager.h"
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 DanfangManager::DanfangManager(ReceiveHandle& receive) : Mirror(receive, &SYNC_ALL_DATA::danfangs) {
     Follow<SYNC_UPDATE_DANFANG, SYNC_ADD_DANFANG, SYNC_DELETE_DANFANG>(&PB_DANFANG::guid);

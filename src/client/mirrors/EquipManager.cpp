@@ -1,6 +1,6 @@
 #include "client/mirrors/EquipManager.h"
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 EquipManager::EquipManager(ReceiveHandle& receive) : Mirror(receive, &SYNC_ALL_DATA::equips) {
     Follow<SYNC_UPDATE_EQUIP, SYNC_ADD_EQUIP, SYNC_DELETE_EQUIP>(&PB_EQUIP::guid);

@@ -1,6 +1,6 @@
 #include "client/mirrors/EquipPlanManager.h"
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 EquipPlanManager::EquipPlanManager(ReceiveHandle& receive) : Mirror(receive, &SYNC_ALL_DATA::equip_plans) {
     Follow<SYNC_UPDATE_EQUIP_PLAN, SYNC_ADD_EQUIP_PLAN, SYNC_DELETE_EQUIP_PLAN>(&PB_BATTLE_PLAN::index);

@@ -1,7 +1,7 @@
 #include "client/mirrors/GongFaManager.h"
 
 #include "config/ConfigManager.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 GongFaManager::GongFaManager(ReceiveHandle& receive) : Mirror(receive, &SYNC_ALL_DATA::gongfas) {
     Follow<SYNC_UPDATE_GONGFA, SYNC_ADD_GONGFA, SYNC_DELETE_GONGFA>(&PB_GONGFA::config_id);

@@ -1,6 +1,6 @@
 #include "client/mirrors/GoodsManager.h"
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 GoodsManager::GoodsManager(ReceiveHandle& receive) : Mirror(receive, &SYNC_ALL_DATA::goods) {
     Follow<SYNC_UPDATE_GOODS, SYNC_ADD_GOODS, SYNC_DELETE_GOODS>(&PB_GOODS::guid);

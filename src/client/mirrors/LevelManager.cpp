@@ -1,7 +1,7 @@
 #include "client/mirrors/LevelManager.h"
 
 #include "config/ConfigManager.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 LevelManager::LevelManager(ReceiveHandle& receive) : Mirror(receive, &SYNC_ALL_DATA::levels) {
     Follow<SYNC_UPDATE_LEVEL, SYNC_ADD_LEVEL, SYNC_DELETE_LEVEL>(&PB_LEVEL::type);

@@ -3,7 +3,7 @@
 #include "client/mirrors/MapCells.h"
 #include "config/ConfigManager.h"
 #include "engine/Log.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 MapManager::MapManager(ReceiveHandle& receive) {
     registrations_.Keep(receive.Regist(this, &MapManager::McSyncAllData));

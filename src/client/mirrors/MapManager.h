@@ -8,7 +8,7 @@
 #include "core/events/Registrations.h"
 #include "core/maths/Vector2Int.h"
 #include "engine/Service.h"
-#include "protocol/ReceiveHandle.h"
+#include "protocol/receive/ReceiveHandle.h"
 
 /// Where the player is on the world map, and what stands there. Without a layout the map has no nodes.
 class MapManager : public Engine::Service<MapManager> {

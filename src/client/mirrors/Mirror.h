@@ -10,7 +10,7 @@
 #include "core/collections/ListExtend.h"
 #include "core/events/Registrations.h"
 #include "engine/Service.h"
-#include "protocol/ReceiveHandle.h"
+#include "protocol/receive/ReceiveHandle.h"
 
 /// The client's copy of the player's records of one kind, which follows the session's pushes.
 ///

@@ -1,6 +1,6 @@
 #include "client/mirrors/PetManager.h"
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 PetManager::PetManager(ReceiveHandle& receive) : Mirror(receive, &SYNC_ALL_DATA::pets) {
     Follow<SYNC_UPDATE_PET, SYNC_ADD_PET, SYNC_DELETE_PET>(&PB_PET::guid);

@@ -1,6 +1,6 @@
 #include "client/mirrors/PlantManager.h"
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 PlantManager::PlantManager(ReceiveHandle& receive) : Mirror(receive, &SYNC_ALL_DATA::plants) {
     Follow<SYNC_UPDATE_PLANT, SYNC_ADD_PLANT, SYNC_DELETE_PLANT>(&PB_PLANT::index);

@@ -5,7 +5,7 @@
 #include "client/mirrors/LevelManager.h"
 #include "config/ConfigManager.h"
 #include "core/time/TimeTool.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 RoleManager::RoleManager(ReceiveHandle& receive) {
     const auto storeRole = [this](const auto& sync) { role_ = sync.role(); };

@@ -7,7 +7,7 @@
 #include "config/tables/RealmTables.h"
 #include "core/events/Registrations.h"
 #include "engine/Service.h"
-#include "protocol/ReceiveHandle.h"
+#include "protocol/receive/ReceiveHandle.h"
 
 /// The player's own record, and the numbers that follow from it.
 class RoleManager : public Engine::Service<RoleManager> {

@@ -1,6 +1,6 @@
 #include "client/mirrors/ServerDataManager.h"
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 ServerDataManager::ServerDataManager(ReceiveHandle& receive) : Mirror(receive, &SYNC_ALL_DATA::clans) {}
 

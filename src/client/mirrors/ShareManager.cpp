@@ -1,6 +1,6 @@
 #include "client/mirrors/ShareManager.h"
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 ShareManager::ShareManager(ReceiveHandle& receive) : Mirror(receive, &SYNC_ALL_DATA::shares) {
     Follow<SYNC_UPDATE_SHARE, SYNC_ADD_SHARE, SYNC_DELETE_SHARE>(&PB_SHARE::guid);

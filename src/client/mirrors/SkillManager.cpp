@@ -1,7 +1,7 @@
 #include "client/mirrors/SkillManager.h"
 
 #include "client/mirrors/EquipPlanManager.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 SkillManager::SkillManager(ReceiveHandle& receive) : Mirror(receive, &SYNC_ALL_DATA::skills) {
     Follow<SYNC_UPDATE_SKILL, SYNC_ADD_SKILL, SYNC_DELETE_SKILL>(&PB_SKILL::config_id);

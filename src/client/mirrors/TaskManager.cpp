@@ -2,7 +2,7 @@
 
 #include "config/ConfigManager.h"
 #include "engine/Log.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 TaskManager::TaskManager(ReceiveHandle& receive) : Mirror(receive, &SYNC_ALL_DATA::tasks) {
     Follow<SYNC_UPDATE_TASK, SYNC_ADD_TASK, SYNC_DELETE_TASK>(&PB_TASK::guid);

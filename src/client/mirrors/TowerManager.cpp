@@ -1,6 +1,6 @@
 #include "client/mirrors/TowerManager.h"
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 TowerManager::TowerManager(ReceiveHandle& receive) : Mirror(receive, &SYNC_ALL_DATA::towers) {
     Follow<SYNC_UPDATE_TOWER, SYNC_ADD_TOWER, SYNC_DELETE_TOWER>(&PB_TOWER::guid);

@@ -3,9 +3,9 @@
 #include "client/phone/AdvertLog.h"
 #include "client/phone/RewardAdTools.h"
 #include "core/services/GameSettings.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/devices/Input.h"
 #include "engine/view/Screen.h"
 
 void RewardAdMono::Start() {

@@ -5,7 +5,7 @@
 #include "client/mirrors/LevelManager.h"
 #include "core/maths/Numeric.h"
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/files/PlayerPrefs.h"
 
 void GameReport::Battle() {
     Track("Battle");

@@ -1,8 +1,8 @@
 #include "client/phone/JavaManager.h"
 
 #include "core/services/GameSettings.h"
-#include "engine/Clipboard.h"
 #include "engine/Log.h"
+#include "engine/devices/Clipboard.h"
 
 void JavaManager::joinQQGroup() {
     Engine::Log::Info("Asked to join the players' chat group");

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 
 namespace ZelvoGame::ResourcesLoader {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Asset.h"
+#include "engine/assets/Asset.h"
 #include "engine/scene/GameObject.h"
 
 namespace ZelvoGame::ResourcesLoader {

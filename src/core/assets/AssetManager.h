@@ -8,7 +8,7 @@
 #include "core/assets/ObjectPool.h"
 #include "core/assets/SceneLoader.h"
 #include "core/services/EngineExtend.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 
 namespace ZelvoGame {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Asset.h"
+#include "engine/assets/Asset.h"
 #include "engine/scene/GameObject.h"
 
 /// The battle effects and icons that the game knows by name.

@@ -1,6 +1,6 @@
 #include "core/identifiers/UidGen.h"
 
-#include "engine/PlayerPrefs.h"
+#include "engine/files/PlayerPrefs.h"
 
 namespace GameLogic {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/screen/InputExtend.h"
 
-#include "engine/Input.h"
+#include "engine/devices/Input.h"
 
 using Engine::Input;
 

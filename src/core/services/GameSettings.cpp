@@ -9,7 +9,7 @@
 #include "core/maths/Numeric.h"
 #include "core/text/AesTools.h"
 #include "core/text/Utf8.h"
-#include "engine/Settings.h"
+#include "engine/files/Settings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/PlayerPrefs.h"
+#include "engine/files/PlayerPrefs.h"
 
 /// What the player has chosen on the settings and battle pages.
 struct PlayerSetting {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/Clock.h"
 #include "engine/Service.h"
+#include "engine/devices/Clock.h"
 
 namespace ZelvoEngine {
 

@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "core/maths/Numeric.h"
-#include "engine/Clock.h"
+#include "engine/devices/Clock.h"
 
 namespace {
 

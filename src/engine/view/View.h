@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/Action.h"
-#include "engine/Asset.h"
 #include "engine/Color.h"
 #include "engine/Vector2.h"
+#include "engine/assets/Asset.h"
 
 namespace Engine {
 

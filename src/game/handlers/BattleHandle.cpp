@@ -4,7 +4,7 @@
 
 #include "core/random/Random.h"
 #include "game/common/BattleCommon.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 namespace GameLogic {
 

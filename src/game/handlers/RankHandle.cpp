@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "game/rank/RankCommon.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 namespace GameLogic {
 

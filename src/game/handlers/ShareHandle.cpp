@@ -2,7 +2,7 @@
 
 #include "game/common/BattleCommon.h"
 #include "game/share/ShareTools.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 namespace GameLogic {
 

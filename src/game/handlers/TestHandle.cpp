@@ -5,7 +5,7 @@
 #include "game/common/BattleCommon.h"
 #include "game/rank/RankCommon.h"
 #include "game/share/Snapshot.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "world/map/MapBattleUnits.h"
 
 namespace GameLogic {

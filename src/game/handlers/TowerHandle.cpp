@@ -4,7 +4,7 @@
 
 #include "game/common/BattleCommon.h"
 #include "game/common/TowerCommon.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 namespace GameLogic {
 namespace {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/time/TimeTool.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 namespace GameLogic {
 namespace {

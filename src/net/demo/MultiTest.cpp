@@ -3,7 +3,7 @@
 #include "core/random/EngineRandom.h"
 #include "core/text/NumberText.h"
 #include "core/time/TimeTool.h"
-#include "engine/Input.h"
+#include "engine/devices/Input.h"
 #include "net/socket/SyncThread.h"
 
 namespace ZelvoEngine_Chat {

@@ -5,8 +5,8 @@
 #include "engine/scene/Component.h"
 #include "net/link/ZelvoClient.h"
 #include "net/online/ServerAddress.h"
-#include "protocol/OnlineReceiveHandle.h"
-#include "protocol/OnlineSendHandler.h"
+#include "protocol/receive/OnlineReceiveHandle.h"
+#include "protocol/send/OnlineSendHandler.h"
 
 namespace ZelvoEngine_Chat {
 

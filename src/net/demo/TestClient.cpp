@@ -1,6 +1,6 @@
 #include "net/demo/TestClient.h"
 
-#include "engine/Input.h"
+#include "engine/devices/Input.h"
 #include "store/SqlManager.h"
 
 namespace ZelvoEngine_Chat {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "net/online/BaseClientApp.h"
-#include "protocol/OnlineReceiveHandle.h"
-#include "protocol/OnlineSendHandler.h"
+#include "protocol/receive/OnlineReceiveHandle.h"
+#include "protocol/send/OnlineSendHandler.h"
 
 namespace ZelvoEngine_Chat {
 

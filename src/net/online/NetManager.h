@@ -5,8 +5,8 @@
 
 #include "core/services/MonoSingleton.h"
 #include "net/online/NetCode.h"
-#include "protocol/OnlineReceiveHandle.h"
-#include "protocol/OnlineSendHandler.h"
+#include "protocol/receive/OnlineReceiveHandle.h"
+#include "protocol/send/OnlineSendHandler.h"
 
 namespace ZelvoEngine_Chat {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/screen/GizmosTools.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/devices/Input.h"
 
 void PointerProbe::Update() {
     const auto pointer = Engine::Input::MousePosition();

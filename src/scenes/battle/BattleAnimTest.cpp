@@ -1,7 +1,7 @@
 #include "scenes/battle/BattleAnimTest.h"
 
-#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/devices/Input.h"
 #include "engine/scene/Tween.h"
 #include "engine/view/Screen.h"
 #include "ui/battle/Choreography.h"

@@ -1,6 +1,6 @@
 #include "scenes/battle/BattleTest.h"
 
-#include "engine/Input.h"
+#include "engine/devices/Input.h"
 #include "scenes/battle/StoredRecord.h"
 #include "ui/battle/BattleUI.h"
 

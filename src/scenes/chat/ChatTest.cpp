@@ -1,6 +1,6 @@
 #include "scenes/chat/ChatTest.h"
 
-#include "engine/Input.h"
+#include "engine/devices/Input.h"
 #include "ui/widgets/ChatList.h"
 
 void ChatTest::Start() {

@@ -10,7 +10,7 @@
 
 #include "core/services/CoreServices.h"
 #include "engine/Runtime.h"
-#include "engine/TempFolder.h"
+#include "engine/files/TempFolder.h"
 #include "scenes/console/Guest.h"
 #include "scenes/console/Input.h"
 #include "scenes/console/PlayerControler.h"

@@ -4,7 +4,7 @@
 #include "config/names/GetNameHelper.h"
 #include "core/events/Registrations.h"
 #include "game/GameManager.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/legacy/MainPage.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/battle/BattleResultPage.h"
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/hub/MainPage2.h"
 
 void BattleResultPage::OnOpen(PB_BATTLE_RESULT result) {

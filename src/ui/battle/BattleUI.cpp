@@ -3,7 +3,7 @@
 #include "client/audio/GameAudio.h"
 #include "client/phone/GameReport.h"
 #include "engine/scene/Time.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 namespace {
 

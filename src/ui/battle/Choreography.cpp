@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/scene/Tween.h"
 #include "engine/view/Screen.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/battle/DamageText.h"
 #include "ui/text/CommonText.h"
 #include "ui/widgets/ConstList.h"

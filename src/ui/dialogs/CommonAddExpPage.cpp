@@ -2,7 +2,7 @@
 
 #include "client/Mirrors.h"
 #include "core/maths/Numeric.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 namespace {
 

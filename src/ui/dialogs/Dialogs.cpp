@@ -1,7 +1,7 @@
 #include "ui/dialogs/Dialogs.h"
 
 #include "engine/Log.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/battle/BattlePage.h"
 #include "ui/dialogs/CommonConfirmPage.h"
 #include "ui/dialogs/CommonGridPage.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/RewardInfoPage.h"
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 void RewardInfoPage::OnOpen(std::vector<PB_REWARD> rewards) {
     BindClose();

@@ -2,7 +2,7 @@
 
 #include "config/GameColor.h"
 #include "engine/Log.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/text/CommonText.h"
 #include "ui/text/ItemText.h"
 

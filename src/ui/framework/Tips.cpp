@@ -2,7 +2,7 @@
 
 #include "client/GameCache.h"
 #include "config/GameColor.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/framework/TipCanvas.h"
 #include "ui/framework/UIManager.h"
 #include "ui/text/ItemText.h"

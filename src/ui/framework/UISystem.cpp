@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "client/GameLight.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 #include "ui/framework/TipCanvas.h"
 
 Engine::Handle<UISystem> UISystem::Create() {

@@ -4,7 +4,7 @@
 
 #include "config/GameColor.h"
 #include "engine/Log.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 std::string GetColorText(std::string_view content, Engine::Color color) {
     return fmt::format("<color=#{0}>{1}</color>", color.ToHex(), content);

@@ -8,7 +8,7 @@
 #include "config/GameColor.h"
 #include "engine/Log.h"
 #include "engine/view/Markup.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/text/CommonText.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "client/mirrors/TaskManager.h"
 #include "config/GameColor.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/text/CommonText.h"
 
 TaskTargetState CheckTaskTargetState(const TaskInfoConfig::TaskTarget& target, const PB_TASK& task) {

@@ -1,7 +1,7 @@
 #include "ui/widgets/ClickEffect.h"
 
 #include "core/assets/AssetManager.h"
-#include "engine/Input.h"
+#include "engine/devices/Input.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "fuzz/targets/Mutations.h"
 #include "game/BatchLimits.h"
-#include "protocol/LocalCodes.h"
+#include "protocol/codes/LocalCodes.h"
 
 namespace Fuzz {
 namespace {

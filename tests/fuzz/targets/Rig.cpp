@@ -1,9 +1,9 @@
 #include "fuzz/targets/Rig.h"
 
-#include "engine/Files.h"
+#include "engine/files/Files.h"
 #include "fuzz/targets/Target.h"
-#include "protocol/LocalCodes.h"
 #include "protocol/OnlineDebug.h"
+#include "protocol/codes/LocalCodes.h"
 
 namespace Fuzz {
 namespace {

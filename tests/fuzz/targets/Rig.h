@@ -2,8 +2,8 @@
 
 #include <google/protobuf/stubs/logging.h>
 
-#include "engine/Clock.h"
-#include "engine/TempFolder.h"
+#include "engine/devices/Clock.h"
+#include "engine/files/TempFolder.h"
 #include "support/game/HeadlessGame.h"
 
 namespace Fuzz {

@@ -4,7 +4,7 @@
 
 #include "fuzz/targets/Target.h"
 #include "net/frame/OnlineFrames.h"
-#include "protocol/LocalCodes.h"
+#include "protocol/codes/LocalCodes.h"
 
 namespace Fuzz {
 namespace {

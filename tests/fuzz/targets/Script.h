@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "protocol/CodeTable.h"
+#include "protocol/codes/CodeTable.h"
 
 namespace Fuzz {
 

@@ -1,6 +1,6 @@
 #include "fuzz/targets/StoreTargets.h"
 
-#include "protocol/LocalCodes.h"
+#include "protocol/codes/LocalCodes.h"
 
 namespace Fuzz {
 

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "game/handlers/BattleHandle.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/game/BattleRecords.h"
 #include "support/game/SessionFixture.h"
 

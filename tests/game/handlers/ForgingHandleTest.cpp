@@ -1,5 +1,5 @@
 #include "core/random/Random.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/game/HandlerFixture.h"
 
 namespace GameLogic {

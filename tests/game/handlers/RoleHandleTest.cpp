@@ -1,6 +1,6 @@
 #include "core/time/TimeTool.h"
 #include "game/Amounts.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/game/HandlerFixture.h"
 
 namespace GameLogic {

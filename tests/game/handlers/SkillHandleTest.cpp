@@ -1,4 +1,4 @@
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/game/HandlerFixture.h"
 
 namespace GameLogic {

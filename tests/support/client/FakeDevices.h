@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Clipboard.h"
+#include "engine/devices/Audio.h"
+#include "engine/devices/Clipboard.h"
 
 /// A sound of two seconds that knows only its name.
 struct FakeClip : Engine::AudioClip {

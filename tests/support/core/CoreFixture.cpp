@@ -1,7 +1,7 @@
 #include "support/core/CoreFixture.h"
 
 #include "core/services/CoreServices.h"
-#include "engine/Files.h"
+#include "engine/files/Files.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Clock.h"
 #include "engine/Runtime.h"
-#include "engine/TempFolder.h"
+#include "engine/devices/Clock.h"
+#include "engine/files/TempFolder.h"
 #include "support/engine/LogCapture.h"
 
 /// Runs the engine on a temporary data folder, a fixed seed and a clock that moves only when told. An error

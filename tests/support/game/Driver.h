@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Clock.h"
-#include "engine/Environment.h"
+#include "engine/devices/Clock.h"
+#include "engine/devices/Environment.h"
 
 /// What a driver program is told on its command line.
 struct DriverOptions {

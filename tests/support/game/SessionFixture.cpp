@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 using namespace GameLogic;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/GameManager.h"
-#include "protocol/LocalCodes.h"
+#include "protocol/codes/LocalCodes.h"
 #include "support/config/ConfigFixture.h"
 
 /// Runs the local server and plays its client: everything in both directions travels as bytes. An exception

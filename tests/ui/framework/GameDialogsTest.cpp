@@ -2,7 +2,7 @@
 
 #include "client/GameCache.h"
 #include "engine/view/Markup.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/screen/ScreenFixture.h"
 #include "ui/dialogs/CommonAddExpPage.h"
 #include "ui/dialogs/CommonSkillInfoPage.h"

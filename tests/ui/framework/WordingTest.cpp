@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/client/ClientFixture.h"
 #include "support/config/SmallGame.h"
 #include "ui/text/CommonText.h"

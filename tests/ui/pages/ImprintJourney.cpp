@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/Mirrors.h"
-#include "engine/Clipboard.h"
+#include "engine/devices/Clipboard.h"
 #include "game/share/ShareTools.h"
 #include "support/game/bot/SampleSave.h"
 #include "support/screen/ScreenFixture.h"

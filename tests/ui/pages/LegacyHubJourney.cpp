@@ -1,7 +1,7 @@
 #include "client/Mirrors.h"
 #include "core/time/TimeTool.h"
 #include "net/online/ChatManager.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/net/ScriptedPeer.h"
 #include "support/protocol/ConsoleLines.h"
 #include "support/screen/ScreenFixture.h"

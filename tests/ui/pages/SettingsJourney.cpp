@@ -2,7 +2,7 @@
 
 #include "client/GameApp.h"
 #include "client/GameLight.h"
-#include "engine/Application.h"
+#include "engine/devices/Application.h"
 #include "engine/view/Controls.h"
 #include "store/SqlManager.h"
 #include "support/net/ScriptedPeer.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "core/random/SeededRandom.h"
-#include "engine/Application.h"
+#include "engine/devices/Application.h"
 #include "engine/scene/Time.h"
 #include "game/share/ShareTools.h"
 #include "support/platform/Target.h"

@@ -4,7 +4,7 @@
 #include "client/phone/GameReport.h"
 #include "core/text/StringExtend.h"
 #include "game/BatchLimits.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/bag/ItemRow.h"
 #include "ui/pages/bag/PreItemInfoPage.h"
 #include "ui/text/CraftText.h"

@@ -1,7 +1,7 @@
 #include "ui/pages/areas/MapPage2.h"
 
 #include "client/mirrors/RoleManager.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 namespace {
 

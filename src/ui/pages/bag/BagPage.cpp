@@ -2,7 +2,7 @@
 
 #include "client/Mirrors.h"
 #include "engine/Log.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/bag/ItemInfoPage.h"
 #include "ui/pages/bag/ItemRow.h"
 

@@ -3,7 +3,7 @@
 #include "client/Mirrors.h"
 #include "engine/Log.h"
 #include "game/BatchLimits.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/bag/PreItemInfoPage.h"
 #include "ui/pages/breakthrough/UpPage.h"
 #include "ui/pages/pets/PetPage.h"

@@ -5,7 +5,7 @@
 #include "client/mirrors/RoleManager.h"
 #include "core/text/StringExtend.h"
 #include "engine/Log.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/role/ExpColor.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "config/Refining.h"
 #include "core/text/StringExtend.h"
 #include "engine/Log.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/pages/equipment/EquipPage.h"
 
 #include "engine/Log.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/equipment/EquipInfoPage.h"
 #include "ui/text/ItemText.h"
 

@@ -3,7 +3,7 @@
 #include "client/mirrors/LevelManager.h"
 #include "client/phone/GameReport.h"
 #include "core/text/StringExtend.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/bag/ItemRow.h"
 #include "ui/pages/equipment/EquipInfoPage.h"
 #include "ui/text/CraftText.h"

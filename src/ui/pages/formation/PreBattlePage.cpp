@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/view/Markup.h"
 #include "game/Loadout.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/pets/PetTraits.h"
 
 namespace {

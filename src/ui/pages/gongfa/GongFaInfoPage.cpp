@@ -1,7 +1,7 @@
 #include "ui/pages/gongfa/GongFaInfoPage.h"
 
 #include "core/text/NumberText.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/gongfa/GongFaProgress.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/text/NumberText.h"
 #include "engine/Log.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/gongfa/GongFaInfoPage.h"
 #include "ui/pages/gongfa/GongFaProgress.h"
 

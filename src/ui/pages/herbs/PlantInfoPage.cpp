@@ -3,7 +3,7 @@
 #include "client/Mirrors.h"
 #include "core/assets/GameAsset.h"
 #include "core/time/TimeTool.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/herbs/Planting.h"
 
 namespace {

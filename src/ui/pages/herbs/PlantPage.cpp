@@ -5,7 +5,7 @@
 #include "core/maths/Numeric.h"
 #include "core/time/TimeTool.h"
 #include "game/BatchLimits.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/herbs/PlantInfoPage.h"
 #include "ui/pages/herbs/Planting.h"
 

@@ -3,7 +3,7 @@
 #include "client/Mirrors.h"
 #include "core/maths/Numeric.h"
 #include "core/time/TimeTool.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 namespace Planting {
 

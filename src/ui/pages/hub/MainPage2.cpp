@@ -6,7 +6,7 @@
 #include "core/maths/Numeric.h"
 #include "core/time/Timer.h"
 #include "engine/Log.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/battle/BattleUI.h"
 #include "ui/pages/areas/MapPage2.h"
 #include "ui/pages/sects/SwayPage.h"

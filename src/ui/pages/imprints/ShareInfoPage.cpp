@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/handlers/ShareHandle.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/fighter/FighterSheet.h"
 
 using GameLogic::ShareHandle;

@@ -8,7 +8,7 @@
 #include "engine/view/Markup.h"
 #include "game/handlers/ShareHandle.h"
 #include "game/share/ShareTools.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/dialogs/CommonInputPage.h"
 #include "ui/pages/imprints/ShareInfoPage.h"
 

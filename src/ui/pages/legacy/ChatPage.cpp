@@ -1,8 +1,8 @@
 #include "ui/pages/legacy/ChatPage.h"
 
 #include "core/text/Utf8.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/devices/Input.h"
 #include "engine/view/Markup.h"
 #include "net/online/ChatManager.h"
 #include "ui/widgets/ChatList.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/view/Markup.h"
 #include "net/online/ChatManager.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/framework/UIManager.h"
 #include "ui/pages/legacy/MapDrawing.h"
 #include "ui/pages/legacy/MapPage.h"

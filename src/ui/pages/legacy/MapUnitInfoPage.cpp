@@ -3,7 +3,7 @@
 #include "client/phone/GameReport.h"
 #include "engine/Log.h"
 #include "engine/view/Markup.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/shop/ShopPage.h"
 
 using Engine::Markup::Literal;

@@ -4,7 +4,7 @@
 
 #include "config/names/GetNameHelper.h"
 #include "core/text/Utf8.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/login/LoginPage.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "client/GameCache.h"
 #include "client/phone/GameReport.h"
 #include "engine/Log.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "store/SqlManager.h"
 #include "ui/pages/hub/MainPage2.h"
 #include "ui/pages/login/CreatePage.h"

@@ -1,7 +1,7 @@
 #include "ui/pages/mall/MallPage.h"
 
 #include "client/phone/RewardAdTools.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 void MallPage::OnOpen() {
     BindClose();

@@ -2,7 +2,7 @@
 
 #include "client/mirrors/LevelManager.h"
 #include "game/common/PetCommon.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/dialogs/CommonAddExpPage.h"
 #include "ui/pages/fighter/FighterSheet.h"
 #include "ui/pages/pets/PetRandomSkillPage.h"

@@ -1,7 +1,7 @@
 #include "ui/pages/pets/PetPage.h"
 
 #include "core/assets/GameAsset.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/pets/PetInfoPage.h"
 #include "ui/pages/pets/PetTraits.h"
 

@@ -3,7 +3,7 @@
 #include "client/mirrors/BagManager.h"
 #include "core/time/Timer.h"
 #include "engine/Log.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/pets/PetTraits.h"
 
 namespace {

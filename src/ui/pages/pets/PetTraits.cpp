@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/pets/PetSkillInfoPage.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "client/mirrors/RoleManager.h"
 #include "core/text/NumberText.h"
 #include "core/time/TimeTool.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/role/CultivationPreview.h"
 
 namespace {

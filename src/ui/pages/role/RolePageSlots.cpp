@@ -1,7 +1,7 @@
 // The character sheet's three tabs of slots: equipment, gong fa and skills.
 
 #include "client/Mirrors.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/equipment/EquipInfoPage.h"
 #include "ui/pages/gongfa/GongFaInfoPage.h"
 #include "ui/pages/role/RolePage.h"

@@ -5,7 +5,7 @@
 #include "client/audio/AudioManager.h"
 #include "client/phone/JavaManager.h"
 #include "core/services/PlayerSetting.h"
-#include "engine/Application.h"
+#include "engine/devices/Application.h"
 #include "store/SqlManager.h"
 
 void SetPage::OnOpen() {

@@ -2,7 +2,7 @@
 
 #include "client/Mirrors.h"
 #include "core/assets/GameAsset.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/bag/ItemRow.h"
 #include "ui/pages/shop/Trade.h"
 

@@ -3,7 +3,7 @@
 #include "client/Mirrors.h"
 #include "core/maths/Numeric.h"
 #include "game/common/ShopCommon.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/shop/ShopInfoPage.h"
 
 namespace Trade {

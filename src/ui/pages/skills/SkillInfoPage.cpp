@@ -1,6 +1,6 @@
 #include "ui/pages/skills/SkillInfoPage.h"
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/skills/SkillHelp.h"
 #include "ui/text/SkillText.h"
 

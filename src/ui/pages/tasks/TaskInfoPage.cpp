@@ -1,6 +1,6 @@
 #include "ui/pages/tasks/TaskInfoPage.h"
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/text/TaskText.h"
 
 void TaskInfoPage::OnOpen(TaskInfoPageArg arg) {

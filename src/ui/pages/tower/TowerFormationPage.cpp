@@ -3,7 +3,7 @@
 #include "client/mirrors/RoleManager.h"
 #include "client/phone/GameReport.h"
 #include "core/assets/GameAsset.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/tower/TowerUnitInfoPage.h"
 
 void TowerFormationPage::OnOpen(TowerFormationPageArg arg) {

@@ -4,7 +4,7 @@
 #include "core/assets/GameAsset.h"
 #include "core/text/StringExtend.h"
 #include "engine/Log.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "ui/pages/tower/TowerFormationPage.h"
 
 namespace {

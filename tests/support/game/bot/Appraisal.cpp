@@ -1,6 +1,6 @@
 #include "support/game/bot/Appraisal.h"
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 namespace Bot {
 namespace {

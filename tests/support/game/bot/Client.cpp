@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Clock.h"
-#include "protocol/ShortNames.h"
+#include "engine/devices/Clock.h"
+#include "protocol/codes/ShortNames.h"
 
 namespace Bot {
 

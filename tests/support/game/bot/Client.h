@@ -3,7 +3,7 @@
 #include <memory>
 #include <set>
 
-#include "protocol/LocalCodes.h"
+#include "protocol/codes/LocalCodes.h"
 #include "support/game/bot/GameLink.h"
 #include "support/game/bot/PlayerView.h"
 

@@ -1,4 +1,4 @@
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/game/bot/Appraisal.h"
 #include "support/game/bot/Chores.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "protocol/LocalCodes.h"
+#include "protocol/codes/LocalCodes.h"
 #include "support/game/HeadlessGame.h"
 
 namespace Bot {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/Environment.h"
+#include "engine/devices/Clock.h"
+#include "engine/devices/Environment.h"
 #include "protocol/Message.h"
 
 class HeadlessGame;

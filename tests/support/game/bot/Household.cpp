@@ -1,6 +1,6 @@
 #include <map>
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/game/bot/Appraisal.h"
 #include "support/game/bot/Chores.h"
 

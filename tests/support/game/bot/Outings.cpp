@@ -1,5 +1,5 @@
 #include "game/share/ShareTools.h"
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "store/SqlManager.h"
 #include "support/game/bot/Appraisal.h"
 #include "support/game/bot/Chores.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 
 namespace Bot {
 namespace {

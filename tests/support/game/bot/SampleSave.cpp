@@ -1,6 +1,6 @@
 #include "support/game/bot/SampleSave.h"
 
-#include "protocol/ShortNames.h"
+#include "protocol/codes/ShortNames.h"
 #include "support/game/bot/Appraisal.h"
 #include "support/game/bot/Chores.h"
 #include "support/game/bot/Player.h"

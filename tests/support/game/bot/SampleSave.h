@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Clock.h"
-#include "engine/Environment.h"
+#include "engine/devices/Clock.h"
+#include "engine/devices/Environment.h"
 
 namespace Bot {
 

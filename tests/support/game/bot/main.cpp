@@ -5,7 +5,7 @@
 #include <iostream>
 #include <map>
 
-#include "engine/TempFolder.h"
+#include "engine/files/TempFolder.h"
 #include "support/engine/LogCapture.h"
 #include "support/game/bot/Player.h"
 #include "support/game/bot/SampleSave.h"

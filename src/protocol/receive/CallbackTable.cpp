@@ -1,4 +1,4 @@
-#include "protocol/CallbackTable.h"
+#include "protocol/receive/CallbackTable.h"
 
 #include <stdexcept>
 

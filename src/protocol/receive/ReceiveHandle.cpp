@@ -1,4 +1,4 @@
-#include "protocol/ReceiveHandle.h"
+#include "protocol/receive/ReceiveHandle.h"
 
 #include "engine/Log.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Action.h"
-#include "protocol/CodeTable.h"
+#include "protocol/codes/CodeTable.h"
 
 namespace Protocol {
 

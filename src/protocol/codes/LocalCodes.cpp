@@ -1,4 +1,4 @@
-#include "protocol/LocalCodes.h"
+#include "protocol/codes/LocalCodes.h"
 
 namespace GameProtocol {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/CodeTable.h"
+#include "protocol/codes/CodeTable.h"
 
 namespace Protocol {
 

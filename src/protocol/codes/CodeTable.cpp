@@ -1,4 +1,4 @@
-#include "protocol/CodeTable.h"
+#include "protocol/codes/CodeTable.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "protocol/OnlineCodes.h"
+#include "protocol/codes/OnlineCodes.h"
 
 namespace GameProtocol2 {
 

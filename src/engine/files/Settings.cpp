@@ -1,4 +1,4 @@
-#include "engine/Settings.h"
+#include "engine/files/Settings.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/Files.h"
+#include "engine/files/Files.h"
 
 namespace Engine {
 

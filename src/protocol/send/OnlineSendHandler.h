@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/OnlineCodes.h"
-#include "protocol/Sender.h"
+#include "protocol/codes/OnlineCodes.h"
+#include "protocol/send/Sender.h"
 
 namespace ZelvoEngine_Chat {
 

@@ -1,4 +1,4 @@
-#include "engine/Asset.h"
+#include "engine/assets/Asset.h"
 
 namespace Engine {
 

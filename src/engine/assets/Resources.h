@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Asset.h"
 #include "engine/Service.h"
+#include "engine/assets/Asset.h"
 
 namespace Engine {
 

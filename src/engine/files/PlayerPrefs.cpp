@@ -1,4 +1,4 @@
-#include "engine/PlayerPrefs.h"
+#include "engine/files/PlayerPrefs.h"
 
 #include <fmt/format.h>
 
@@ -6,8 +6,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/files/Files.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/CodeTable.h"
 #include "protocol/GameProtocol.pb.h"
+#include "protocol/codes/CodeTable.h"
 
 // The codes of GameProtocol.proto. The sender, the dispatcher and the receive table all follow from these
 // lists.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/OnlineCodes.h"
-#include "protocol/Receiver.h"
+#include "protocol/codes/OnlineCodes.h"
+#include "protocol/receive/Receiver.h"
 
 namespace ZelvoEngine_Chat {
 

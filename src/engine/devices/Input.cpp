@@ -1,4 +1,4 @@
-#include "engine/Input.h"
+#include "engine/devices/Input.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/CodeTable.h"
 #include "protocol/GameProtocol2.pb.h"
+#include "protocol/codes/CodeTable.h"
 
 // The codes of GameProtocol2.proto. The sender and the receive table follow from these lists.
 

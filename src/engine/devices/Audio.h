@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/Asset.h"
 #include "engine/Service.h"
+#include "engine/assets/Asset.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/LocalCodes.h"
-#include "protocol/Sender.h"
+#include "protocol/codes/LocalCodes.h"
+#include "protocol/send/Sender.h"
 
 using ISend = Protocol::ISend<GameProtocol::MESSAGE_CODE>;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/LocalCodes.h"
-#include "protocol/Receiver.h"
+#include "protocol/codes/LocalCodes.h"
+#include "protocol/receive/Receiver.h"
 
 using BaseReceiveHandle = Protocol::Receiver<GameProtocol::MESSAGE_CODE>;
 

@@ -1,8 +1,8 @@
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 
 #include <set>
 
-#include "engine/Files.h"
+#include "engine/files/Files.h"
 
 namespace Engine {
 

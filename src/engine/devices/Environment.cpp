@@ -1,4 +1,4 @@
-#include "engine/Environment.h"
+#include "engine/devices/Environment.h"
 
 #include <cstdlib>
 

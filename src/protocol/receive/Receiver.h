@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "protocol/CallbackTable.h"
+#include "protocol/receive/CallbackTable.h"
 
 namespace Protocol {
 

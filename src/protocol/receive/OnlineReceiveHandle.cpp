@@ -1,4 +1,4 @@
-#include "protocol/OnlineReceiveHandle.h"
+#include "protocol/receive/OnlineReceiveHandle.h"
 
 #include "protocol/OnlineDebug.h"
 
