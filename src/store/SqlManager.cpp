@@ -13,6 +13,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "store/JsonText.h"
 
 namespace Log = Engine::Log;
 using Engine::PlayerPrefs;
@@ -38,6 +39,15 @@ std::optional<std::string> ReadSaveFile() {
     } catch (const std::system_error& error) {
         // Starting as a new player would put a fresh save over one that may be perfectly good.
         throw std::runtime_error(fmt::format("存档无法读取,游戏没有启动: {}", error.what()));
+    }
+}
+
+/// Whether the text is the JSON null, which stands for no save at all, with any space around it.
+bool IsNullText(std::string_view text) {
+    try {
+        return Stored::JsonText::Check(text) == "null";
+    } catch (const std::exception&) {
+        return false;
     }
 }
 
@@ -76,7 +86,7 @@ void SqlManager::OpenFile() {
     sql_ = Parse(text, isExist);
     RecordIds::StayAbove(sql_->HighestGuid());
     isNewPlayer_ = !isExist;
-    if (bytes && !isExist && text != "null") MoveDamagedSaveAside();
+    if (bytes && !isExist && !IsNullText(text)) MoveDamagedSaveAside();
 }
 
 std::shared_ptr<JsonSql> SqlManager::Parse(std::string_view text, bool& isExist) {

@@ -77,8 +77,16 @@ TEST_F(SqlManagerTest, AStartWithoutASaveIsANewPlayerWithDefaultPreferences) {
     EXPECT_TRUE(PlayerPrefs::HasKey("BgmState"));
     EXPECT_THAT(SqlManager::Select<DB_Item>(), SizeIs(1));
 
-    RestartWith(AesTools::EncryptString("null"));
-    EXPECT_TRUE(SqlManager::IsNewPlayer());
+    // The JSON null is no save, and nothing to keep aside, whatever space stands around it.
+    for (const auto* text : {"null", " null", "null\n", "\r\n\tnull \n"}) {
+        RestartWith(AesTools::EncryptString(text));
+        EXPECT_TRUE(SqlManager::IsNewPlayer()) << text;
+        EXPECT_THAT(log.TakeErrors(), IsEmpty()) << text;
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(environment.dataFolder))
+        files.push_back(entry.path().filename().string());
+    EXPECT_THAT(files, Not(Contains(HasSubstr("damaged"))));
 }
 
 TEST_F(SqlManagerTest, KnowsTheFirstStartOfEachUtcDay) {
