@@ -84,7 +84,7 @@ void SqlManager::OpenFile() {
 
     bool isExist = false;
     sql_ = Parse(text, isExist);
-    RecordIds::StayAbove(sql_->HighestGuid());
+    RecordIds::StayClearOf(sql_->StoredGuids());
     isNewPlayer_ = !isExist;
     if (bytes && !isExist && !IsNullText(text)) MoveDamagedSaveAside();
 }
@@ -195,7 +195,7 @@ bool SqlManager::SaveServerData(std::string_view data) {
     self.sql_ = copy;
     self.isCleared_ = false;
     self.lastUploadTime_ = TimeTool::GetCurTime();
-    RecordIds::StayAbove(copy->HighestGuid());
+    RecordIds::StayClearOf(copy->StoredGuids());
     return true;
 }
 

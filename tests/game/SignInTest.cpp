@@ -1,3 +1,7 @@
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "core/TimeTool.h"
 #include "protocol/ShortNames.h"
 #include "support/game/SessionFixture.h"
@@ -22,6 +26,15 @@ protected:
         Jump(seconds);
         Restart();
         return SignIn();
+    }
+
+    /// Changes the store text of the file, and starts the program again on it.
+    void RestartWithEditedSave(const std::function<void(nlohmann::json& store)>& edit) {
+        RunFrame();
+        auto store = nlohmann::json::parse(SqlManager::Test_GetJson());
+        edit(store);
+        SqlManager::WriteAllText(SqlManager::SavePath, store.dump(2));
+        Restart();
     }
 };
 
@@ -147,6 +160,40 @@ TEST_F(SignInTest, ThePlayGoesOnAfterTheClockIsSetBack) {
     const auto after = ComeBackAfter(-3 * TimeTool::Day);
     EXPECT_EQ(after.items(0).guid(), before.items(0).guid());
     EXPECT_GT(after.goods(0).guid(), before.goods(1).guid());
+}
+
+TEST_F(SignInTest, AStoredIdentifierAtTheTopOfTheRangeTakesNoneFromNewRecords) {
+    static constexpr auto top = std::numeric_limits<std::int64_t>::max();
+    // A stack that the game reads, and a row that it cannot read.
+    const std::vector<std::pair<std::string, nlohmann::json>> cases = {
+        {"GameLogic.DB_Item", {{"config_id", Item::Herb}, {"count", 2}, {"guid", top}}},
+        {"GameLogic.DB_Plant", {{"index", "first"}, {"guid", top}}}};
+
+    for (const auto& [table, row] : cases) {
+        SCOPED_TRACE(table);
+        SqlManager::ClearData();
+        Restart();
+        SignIn();
+        const auto roleGuid = role().guid;
+        RestartWithEditedSave([&](auto& store) {
+            auto stored = row;
+            stored["role_guid"] = roleGuid;
+            store[table]["data"].push_back(stored);
+        });
+
+        Jump(TimeTool::Day);
+        const auto nextDay = SignIn();
+        EXPECT_THAT(nextDay.towers(), SizeIs(10));
+        Give(Item::Iron, 3);
+        const auto later = ComeBackAfter(TimeTool::Day);
+
+        std::set<std::int64_t> itemGuids;
+        for (const auto& item : later.items()) itemGuids.insert(item.guid());
+        EXPECT_THAT(Ids(later.items()), IsSupersetOf({Item::Gift, Item::Iron}));
+        EXPECT_EQ(itemGuids.size(), static_cast<std::size_t>(later.items_size())) << "no guid repeats";
+        EXPECT_EQ(itemGuids.contains(top), table == "GameLogic.DB_Item");
+        log.TakeErrors();
+    }
 }
 
 TEST_F(SignInTest, AFailedSignInGivesNoResponse) {

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <limits>
 
 #include "core/AesTools.h"
 #include "core/TimeTool.h"
@@ -215,6 +216,25 @@ TEST_F(SqlManagerTest, IdentifiersRiseAboveAllStoredOnesWhateverTheClockDoes) {
     Jump(-2'000'000'000);  // to before 1970
     EXPECT_EQ(DB_Pet_Attr(1, BattleAttrType::Hit, 1).guid, last + 1);
     EXPECT_EQ(TimeTool::GetCurTime(), 0u);
+}
+
+TEST_F(SqlManagerTest, IdentifiersStepAroundStoredOnesNearTheTopAndNeverRunOut) {
+    constexpr auto reach = RecordIds::Reach;
+    constexpr auto top = std::numeric_limits<std::int64_t>::max();
+    const auto item = [](std::int64_t guid) {
+        return fmt::format(R"({{"config_id": 1, "count": 1, "role_guid": 1, "guid": {}}})", guid);
+    };
+    RestartWith(AesTools::EncryptString(fmt::format(
+        R"({{"GameLogic.DB_Item": {{"data": [{}, {}, {}]}},
+            "GameLogic.DB_Plant": {{"data": [{{"index": "first", "guid": {}}}]}},
+            "GameLogic.DB_Pet": {{"data": [{{"attrs": [{{"guid": {}}}], "guid": 5}}]}}}})",
+        item(reach), item(top), item(reach + 1), reach + 2, reach + 4)));
+    EXPECT_THAT(SqlManager::Select<DB_Item>(), SizeIs(3));
+    log.TakeErrors();
+
+    std::vector<std::int64_t> made;
+    for (int i = 0; i < 3; ++i) made.push_back(DB_Item(1, 1, 1).guid);
+    EXPECT_THAT(made, ElementsAre(reach + 3, reach + 5, reach + 6));
 }
 
 TEST_F(SqlManagerTest, ASaveUploadsAtMostOnceAMinuteWhileConnected) {
