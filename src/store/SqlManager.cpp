@@ -51,6 +51,16 @@ bool IsNullText(std::string_view text) {
     }
 }
 
+/// Whether the account that signs in, if there is one, has a role that can be read and has a name. Without
+/// one the save cannot be played.
+bool CanSignIn(const JsonSql& store) {
+    const auto user = store.SelectOne<GameLogic::DB_User>();
+    if (!user) return true;
+    const auto role = store.SelectOne<GameLogic::DB_Role>(
+        [&](const GameLogic::DB_Role& row) { return row.user_guid == user->guid; });
+    return role && role->name;
+}
+
 void MoveDamagedSaveAside() {
     const auto file = FullPath(SqlManager::SavePath);
     auto stamp = TimeTool::GetCurTime();
@@ -85,6 +95,7 @@ void SqlManager::OpenFile() {
     bool isExist = false;
     sql_ = Parse(text, isExist);
     RecordIds::StayClearOf(sql_->StoredGuids());
+    if (isExist && !CanSignIn(*sql_)) sql_ = Parse("", isExist);
     isNewPlayer_ = !isExist;
     if (bytes && !isExist && !IsNullText(text)) MoveDamagedSaveAside();
 }
@@ -186,7 +197,7 @@ bool SqlManager::SaveServerData(std::string_view data) {
     auto& self = Current();
     bool isExist = false;
     const auto copy = self.Parse(data, isExist);
-    if (!copy->SelectOne<GameLogic::DB_Role>()) {
+    if (!copy->SelectOne<GameLogic::DB_Role>() || !CanSignIn(*copy)) {
         Log::Error("The server's copy of the save is not a store with a role");
         return false;
     }

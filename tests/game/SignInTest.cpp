@@ -28,13 +28,25 @@ protected:
         return SignIn();
     }
 
-    /// Changes the store text of the file, and starts the program again on it.
-    void RestartWithEditedSave(const std::function<void(nlohmann::json& store)>& edit) {
+    /// Changes the store text of the file, and starts the program again on it. Returns the new text.
+    std::string RestartWithEditedSave(const std::function<void(nlohmann::json& store)>& edit) {
         RunFrame();
         auto store = nlohmann::json::parse(SqlManager::Test_GetJson());
         edit(store);
-        SqlManager::WriteAllText(SqlManager::SavePath, store.dump(2));
+        const auto text = store.dump(2);
+        SqlManager::WriteAllText(SqlManager::SavePath, text);
         Restart();
+        return text;
+    }
+
+    /// The texts of the saves that were moved aside as damaged.
+    std::vector<std::string> SavesSetAside() const {
+        std::vector<std::string> texts;
+        for (const auto& entry : std::filesystem::directory_iterator(environment.dataFolder)) {
+            const auto name = entry.path().filename().string();
+            if (name.starts_with("PlayerData.bytes.damaged-")) texts.push_back(SqlManager::ReadAllText(name));
+        }
+        return texts;
     }
 };
 
@@ -194,6 +206,35 @@ TEST_F(SignInTest, AStoredIdentifierAtTheTopOfTheRangeTakesNoneFromNewRecords) {
         EXPECT_EQ(itemGuids.contains(top), table == "GameLogic.DB_Item");
         log.TakeErrors();
     }
+}
+
+TEST_F(SignInTest, ASaveWhoseRoleCannotSignInIsSetAsideAndTheGameStartsAfresh) {
+    using Edit = std::function<void(nlohmann::json & role)>;
+    const std::vector<std::pair<std::string, Edit>> cases = {
+        {"unreadable", [](auto& role) { role["ls"] = "many"; }},
+        {"nameless", [](auto& role) { role.erase("name"); }},
+        {"name null", [](auto& role) { role["name"] = nullptr; }},
+        {"missing", [](auto& role) { role["user_guid"] = 404; }},
+    };
+    std::vector<std::string> namesSent;
+    for (const auto& [what, edit] : cases) {
+        SCOPED_TRACE(what);
+        SqlManager::ClearData();
+        Restart();
+        SignIn();
+        const auto damaged =
+            RestartWithEditedSave([&](auto& store) { edit(store["GameLogic.DB_Role"]["data"][0]); });
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("The save is damaged and has been moved to")));
+
+        session().sendRoleName = [&](const std::string& name) { namesSent.push_back(name); };
+        EXPECT_FALSE(Send<CS_LOGIN_REQ>().is_exist_player());
+        EXPECT_EQ(Send<CS_REGIST_REQ>(R"(acc: "test" name: "苏晚")").ret(), 0);
+        Restart();
+        EXPECT_EQ(SignIn().role().name(), "苏晚");
+        EXPECT_THAT(SavesSetAside(), Contains(damaged));
+    }
+    EXPECT_THAT(SavesSetAside(), SizeIs(cases.size()));
+    EXPECT_THAT(namesSent, Each(Eq("苏晚")));
 }
 
 TEST_F(SignInTest, AFailedSignInGivesNoResponse) {

@@ -277,7 +277,9 @@ TEST_F(SqlManagerTest, TheServersCopyReplacesFileAndOpenStoreOrNothing) {
     AddItem();
     AddItem();
     RunFrame();
-    for (const auto* bad : {"", "{", "{}", R"({"GameLogic.DB_Role":{"data":[5]}})"}) {
+    const auto* const nameless = R"({"GameLogic.DB_User": {"data": [{"guid": 1}]},
+                                     "GameLogic.DB_Role": {"data": [{"user_guid": 1, "guid": 2}]}})";
+    for (const auto* bad : {"", "{", "{}", R"({"GameLogic.DB_Role":{"data":[5]}})", nameless}) {
         EXPECT_FALSE(SqlManager::SaveServerData(bad)) << bad;
     }
     {
