@@ -42,12 +42,11 @@ std::int64_t GuidOf(const Json& value) {
     return guid != value.end() && guid->is_number_integer() ? guid->get<std::int64_t>() : 0;
 }
 
-std::int64_t HighestGuidIn(const Json& value) {
-    auto highest = GuidOf(value);
+void CollectGuids(const Json& value, std::vector<std::int64_t>& guids) {
+    if (const auto guid = GuidOf(value)) guids.push_back(guid);
     if (value.is_structured()) {
-        for (const auto& part : value) highest = std::max(highest, HighestGuidIn(part));
+        for (const auto& part : value) CollectGuids(part, guids);
     }
-    return highest;
 }
 
 /// The texts of the rows of a table object.
@@ -103,7 +102,7 @@ void JsonSql::ReadMember(std::string_view quotedName, std::string_view value) {
     for (const auto row : RowsOf(value)) {
         Expect(saveAction_ || table.RowCount() < MaxForeignRows, "number of rows");
         const auto parsed = Json::parse(row);
-        highestGuid_ = std::max(highestGuid_, HighestGuidIn(parsed));
+        CollectGuids(parsed, storedGuids_);
         table.Insert({.guid = GuidOf(parsed), .text = LaidOut(row, Stored::RowDepth)});
     }
 }

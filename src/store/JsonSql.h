@@ -89,8 +89,9 @@ public:
 
     std::string ToString() const;
 
-    /// The highest identifier, at any depth, in the text that the store was made from.
-    std::int64_t HighestGuid() const { return highestGuid_; }
+    /// Every identifier, at any depth, in the tables of the text that the store was made from, readable or
+    /// not.
+    const std::vector<std::int64_t>& StoredGuids() const { return storedGuids_; }
 
 private:
     /// One member of the store text: a named table, or the text of something that this version does not know.
@@ -129,6 +130,6 @@ private:
     std::list<Member> name2Table_;
     SaveAction saveAction_;
     bool isSaveDue_ = false;
-    std::int64_t highestGuid_ = 0;
+    std::vector<std::int64_t> storedGuids_;
     mutable std::size_t lastTextSize_ = 0;
 };

@@ -1,24 +1,42 @@
 #include "store/RecordIds.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 #include "core/identifiers/SnowflakeIdGenerator.h"
+
+namespace {
+
+constexpr auto MaxId = std::numeric_limits<std::int64_t>::max();
+
+[[noreturn]] void RunOut() {
+    throw std::overflow_error("No identifier is left");
+}
+
+}  // namespace
 
 std::int64_t RecordIds::Next(std::string_view type) {
     auto& self = Current();
     auto& last = self.lastByType_[std::string(type)];
     const auto highest = std::max(last, self.floor_);
-    if (highest == std::numeric_limits<std::int64_t>::max())
-        throw std::overflow_error("No identifier is left");
+    if (highest == MaxId) RunOut();
 
     // A fresh generator gives this millisecond's first identifier and has no earlier clock to object to.
-    last = std::max(GameLogic::SnowflakeIdGenerator(1, 1).NextId(), highest + 1);
-    return last;
+    auto id = std::max(GameLogic::SnowflakeIdGenerator(1, 1).NextId(), highest + 1);
+    for (auto taken = self.taken_.lower_bound(id); taken != self.taken_.end() && *taken == id; ++taken) {
+        if (id == MaxId) RunOut();
+        ++id;
+    }
+    return last = id;
 }
 
-void RecordIds::StayAbove(std::int64_t guid) {
+void RecordIds::StayClearOf(std::span<const std::int64_t> guids) {
     auto& self = Current();
-    self.floor_ = std::max(self.floor_, guid);
+    for (const auto guid : guids) {
+        if (guid <= Reach) {
+            self.floor_ = std::max(self.floor_, guid);
+        } else {
+            self.taken_.insert(guid);
+        }
+    }
 }

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/files/Files.h"
+#include "store/JsonText.h"
 
 namespace Log = Engine::Log;
 using Engine::PlayerPrefs;
@@ -39,6 +40,25 @@ std::optional<std::string> ReadSaveFile() {
         // Starting as a new player would put a fresh save over one that may be perfectly good.
         throw std::runtime_error(fmt::format("存档无法读取,游戏没有启动: {}", error.what()));
     }
+}
+
+/// Whether the text is the JSON null, which stands for no save at all, with any space around it.
+bool IsNullText(std::string_view text) {
+    try {
+        return Stored::JsonText::Check(text) == "null";
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// Whether the account that signs in, if there is one, has a role that can be read and has a name. Without
+/// one the save cannot be played.
+bool CanSignIn(const JsonSql& store) {
+    const auto user = store.SelectOne<GameLogic::DB_User>();
+    if (!user) return true;
+    const auto role = store.SelectOne<GameLogic::DB_Role>(
+        [&](const GameLogic::DB_Role& row) { return row.user_guid == user->guid; });
+    return role && role->name;
 }
 
 void MoveDamagedSaveAside() {
@@ -74,9 +94,10 @@ void SqlManager::OpenFile() {
 
     bool isExist = false;
     sql_ = Parse(text, isExist);
-    RecordIds::StayAbove(sql_->HighestGuid());
+    RecordIds::StayClearOf(sql_->StoredGuids());
+    if (isExist && !CanSignIn(*sql_)) sql_ = Parse("", isExist);
     isNewPlayer_ = !isExist;
-    if (bytes && !isExist && text != "null") MoveDamagedSaveAside();
+    if (bytes && !isExist && !IsNullText(text)) MoveDamagedSaveAside();
 }
 
 std::shared_ptr<JsonSql> SqlManager::Parse(std::string_view text, bool& isExist) {
@@ -176,7 +197,7 @@ bool SqlManager::SaveServerData(std::string_view data) {
     auto& self = Current();
     bool isExist = false;
     const auto copy = self.Parse(data, isExist);
-    if (!copy->SelectOne<GameLogic::DB_Role>()) {
+    if (!copy->SelectOne<GameLogic::DB_Role>() || !CanSignIn(*copy)) {
         Log::Error("The server's copy of the save is not a store with a role");
         return false;
     }
@@ -185,7 +206,7 @@ bool SqlManager::SaveServerData(std::string_view data) {
     self.sql_ = copy;
     self.isCleared_ = false;
     self.lastUploadTime_ = TimeTool::GetCurTime();
-    RecordIds::StayAbove(copy->HighestGuid());
+    RecordIds::StayClearOf(copy->StoredGuids());
     return true;
 }
 

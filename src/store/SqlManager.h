@@ -25,7 +25,8 @@ public:
         std::function<void(const std::string& text)> upload;
     };
 
-    /// Opens the store. A damaged file is moved aside; one that cannot be read at all throws.
+    /// Opens the store. A damaged file is moved aside, and so is one whose account has no role that can sign
+    /// in; a file that cannot be read at all throws.
     SqlManager();
     /// Writes what has not been saved yet.
     ~SqlManager();
@@ -93,7 +94,8 @@ public:
     /// While the link is up, a save also uploads the store text, at most once a minute.
     static void SetUplink(Uplink uplink);
     /// Puts the server's copy in place of the file and the open store. Returns false, logs why and changes
-    /// nothing if the copy is not a store with a role or cannot be written. Sign in again after it.
+    /// nothing if the copy is not a store with a role that can sign in, or cannot be written. Sign in again
+    /// after it.
     static bool SaveServerData(std::string_view data);
     /// Notes that the server has acknowledged an upload.
     static void UpdateDataTime();

@@ -1,3 +1,7 @@
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "core/time/TimeTool.h"
 #include "protocol/codes/ShortNames.h"
 #include "support/game/SessionFixture.h"
@@ -22,6 +26,27 @@ protected:
         Jump(seconds);
         Restart();
         return SignIn();
+    }
+
+    /// Changes the store text of the file, and starts the program again on it. Returns the new text.
+    std::string RestartWithEditedSave(const std::function<void(nlohmann::json& store)>& edit) {
+        RunFrame();
+        auto store = nlohmann::json::parse(SqlManager::Test_GetJson());
+        edit(store);
+        const auto text = store.dump(2);
+        SqlManager::WriteAllText(SqlManager::SavePath, text);
+        Restart();
+        return text;
+    }
+
+    /// The texts of the saves that were moved aside as damaged.
+    std::vector<std::string> SavesSetAside() const {
+        std::vector<std::string> texts;
+        for (const auto& entry : std::filesystem::directory_iterator(environment.dataFolder)) {
+            const auto name = entry.path().filename().string();
+            if (name.starts_with("PlayerData.bytes.damaged-")) texts.push_back(SqlManager::ReadAllText(name));
+        }
+        return texts;
     }
 };
 
@@ -147,6 +172,69 @@ TEST_F(SignInTest, ThePlayGoesOnAfterTheClockIsSetBack) {
     const auto after = ComeBackAfter(-3 * TimeTool::Day);
     EXPECT_EQ(after.items(0).guid(), before.items(0).guid());
     EXPECT_GT(after.goods(0).guid(), before.goods(1).guid());
+}
+
+TEST_F(SignInTest, AStoredIdentifierAtTheTopOfTheRangeTakesNoneFromNewRecords) {
+    static constexpr auto top = std::numeric_limits<std::int64_t>::max();
+    // A stack that the game reads, and a row that it cannot read.
+    const std::vector<std::pair<std::string, nlohmann::json>> cases = {
+        {"GameLogic.DB_Item", {{"config_id", Item::Herb}, {"count", 2}, {"guid", top}}},
+        {"GameLogic.DB_Plant", {{"index", "first"}, {"guid", top}}}};
+
+    for (const auto& [table, row] : cases) {
+        SCOPED_TRACE(table);
+        SqlManager::ClearData();
+        Restart();
+        SignIn();
+        const auto roleGuid = role().guid;
+        RestartWithEditedSave([&](auto& store) {
+            auto stored = row;
+            stored["role_guid"] = roleGuid;
+            store[table]["data"].push_back(stored);
+        });
+
+        Jump(TimeTool::Day);
+        const auto nextDay = SignIn();
+        EXPECT_THAT(nextDay.towers(), SizeIs(10));
+        Give(Item::Iron, 3);
+        const auto later = ComeBackAfter(TimeTool::Day);
+
+        std::set<std::int64_t> itemGuids;
+        for (const auto& item : later.items()) itemGuids.insert(item.guid());
+        EXPECT_THAT(Ids(later.items()), IsSupersetOf({Item::Gift, Item::Iron}));
+        EXPECT_EQ(itemGuids.size(), static_cast<std::size_t>(later.items_size())) << "no guid repeats";
+        EXPECT_EQ(itemGuids.contains(top), table == "GameLogic.DB_Item");
+        log.TakeErrors();
+    }
+}
+
+TEST_F(SignInTest, ASaveWhoseRoleCannotSignInIsSetAsideAndTheGameStartsAfresh) {
+    using Edit = std::function<void(nlohmann::json & role)>;
+    const std::vector<std::pair<std::string, Edit>> cases = {
+        {"unreadable", [](auto& role) { role["ls"] = "many"; }},
+        {"nameless", [](auto& role) { role.erase("name"); }},
+        {"name null", [](auto& role) { role["name"] = nullptr; }},
+        {"missing", [](auto& role) { role["user_guid"] = 404; }},
+    };
+    std::vector<std::string> namesSent;
+    for (const auto& [what, edit] : cases) {
+        SCOPED_TRACE(what);
+        SqlManager::ClearData();
+        Restart();
+        SignIn();
+        const auto damaged =
+            RestartWithEditedSave([&](auto& store) { edit(store["GameLogic.DB_Role"]["data"][0]); });
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("The save is damaged and has been moved to")));
+
+        session().sendRoleName = [&](const std::string& name) { namesSent.push_back(name); };
+        EXPECT_FALSE(Send<CS_LOGIN_REQ>().is_exist_player());
+        EXPECT_EQ(Send<CS_REGIST_REQ>(R"(acc: "test" name: "苏晚")").ret(), 0);
+        Restart();
+        EXPECT_EQ(SignIn().role().name(), "苏晚");
+        EXPECT_THAT(SavesSetAside(), Contains(damaged));
+    }
+    EXPECT_THAT(SavesSetAside(), SizeIs(cases.size()));
+    EXPECT_THAT(namesSent, Each(Eq("苏晚")));
 }
 
 TEST_F(SignInTest, AFailedSignInGivesNoResponse) {

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <limits>
 
 #include "core/text/AesTools.h"
 #include "core/time/TimeTool.h"
@@ -77,8 +78,16 @@ TEST_F(SqlManagerTest, AStartWithoutASaveIsANewPlayerWithDefaultPreferences) {
     EXPECT_TRUE(PlayerPrefs::HasKey("BgmState"));
     EXPECT_THAT(SqlManager::Select<DB_Item>(), SizeIs(1));
 
-    RestartWith(AesTools::EncryptString("null"));
-    EXPECT_TRUE(SqlManager::IsNewPlayer());
+    // The JSON null is no save, and nothing to keep aside, whatever space stands around it.
+    for (const auto* text : {"null", " null", "null\n", "\r\n\tnull \n"}) {
+        RestartWith(AesTools::EncryptString(text));
+        EXPECT_TRUE(SqlManager::IsNewPlayer()) << text;
+        EXPECT_THAT(log.TakeErrors(), IsEmpty()) << text;
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(environment.dataFolder))
+        files.push_back(entry.path().filename().string());
+    EXPECT_THAT(files, Not(Contains(HasSubstr("damaged"))));
 }
 
 TEST_F(SqlManagerTest, KnowsTheFirstStartOfEachUtcDay) {
@@ -209,6 +218,25 @@ TEST_F(SqlManagerTest, IdentifiersRiseAboveAllStoredOnesWhateverTheClockDoes) {
     EXPECT_EQ(TimeTool::GetCurTime(), 0u);
 }
 
+TEST_F(SqlManagerTest, IdentifiersStepAroundStoredOnesNearTheTopAndNeverRunOut) {
+    constexpr auto reach = RecordIds::Reach;
+    constexpr auto top = std::numeric_limits<std::int64_t>::max();
+    const auto item = [](std::int64_t guid) {
+        return fmt::format(R"({{"config_id": 1, "count": 1, "role_guid": 1, "guid": {}}})", guid);
+    };
+    RestartWith(AesTools::EncryptString(fmt::format(
+        R"({{"GameLogic.DB_Item": {{"data": [{}, {}, {}]}},
+            "GameLogic.DB_Plant": {{"data": [{{"index": "first", "guid": {}}}]}},
+            "GameLogic.DB_Pet": {{"data": [{{"attrs": [{{"guid": {}}}], "guid": 5}}]}}}})",
+        item(reach), item(top), item(reach + 1), reach + 2, reach + 4)));
+    EXPECT_THAT(SqlManager::Select<DB_Item>(), SizeIs(3));
+    log.TakeErrors();
+
+    std::vector<std::int64_t> made;
+    for (int i = 0; i < 3; ++i) made.push_back(DB_Item(1, 1, 1).guid);
+    EXPECT_THAT(made, ElementsAre(reach + 3, reach + 5, reach + 6));
+}
+
 TEST_F(SqlManagerTest, ASaveUploadsAtMostOnceAMinuteWhileConnected) {
     bool isConnected = false;
     std::vector<std::string> uploads;
@@ -249,7 +277,9 @@ TEST_F(SqlManagerTest, TheServersCopyReplacesFileAndOpenStoreOrNothing) {
     AddItem();
     AddItem();
     RunFrame();
-    for (const auto* bad : {"", "{", "{}", R"({"GameLogic.DB_Role":{"data":[5]}})"}) {
+    const auto* const nameless = R"({"GameLogic.DB_User": {"data": [{"guid": 1}]},
+                                     "GameLogic.DB_Role": {"data": [{"user_guid": 1, "guid": 2}]}})";
+    for (const auto* bad : {"", "{", "{}", R"({"GameLogic.DB_Role":{"data":[5]}})", nameless}) {
         EXPECT_FALSE(SqlManager::SaveServerData(bad)) << bad;
     }
     {
