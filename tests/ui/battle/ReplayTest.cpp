@@ -54,7 +54,8 @@ protected:
         return cards;
     }
 
-    /// Each text of a view that a card, a number or a verdict lies over now, as "text under what".
+    /// Each text of a view that a card, a number or a verdict lies over now, as "text under what". Numbers
+    /// keep inside the view, clear of what its owner shows around it.
     std::set<std::string> CoveredTexts(const std::string& view, const std::map<std::string, Node>& cards) {
         using Items = std::vector<std::pair<std::string, Node>>;
         Items texts = {{"round", Find(view + "/round/text")}};
@@ -76,6 +77,12 @@ protected:
         }
 
         std::set<std::string> covered;
+        const auto stage = robot().Bounds(Find(view));
+        for (const auto& [cover, over] : covers) {
+            const auto bounds = robot().Bounds(over);
+            if (cover == "number" && !bounds.isEmpty() && !stage.contains(bounds))
+                covered.insert("number outside");
+        }
         for (const auto& [text, node] : texts) {
             const auto bounds = robot().Bounds(node);
             if (bounds.isEmpty()) continue;
