@@ -1,7 +1,8 @@
 import QtQuick
 import "../UI/Kit"
 
-// The hub's battle view.
+// The hub's battle view. Cards run anywhere between the two sides, so what is read lies outside them: the
+// round above the view, and the skill's name and the verdict in the strip below the player's side.
 Item {
     height: 960
     objectName: "BattleUI"
@@ -21,24 +22,23 @@ Item {
         Side {
             id: attackers
 
-            y: 536
+            y: 424
         }
     }
     Item {
         objectName: "SkillName"
         opacity: victory.visible || defeat.visible ? 0 : 1
         x: 540
-        y: 478
+        y: 922
     }
     Item {
         objectName: "round"
         opacity: sides.opacity
-        x: 1080 - Theme.margin
-        y: 478
+        x: 540
+        y: -70
 
         Label {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.centerIn: parent
             font.pixelSize: Theme.smallSize
             objectName: "text"
         }
@@ -52,16 +52,18 @@ Item {
 
             objectName: "end"
             x: 40
-            y: 403
+            y: 860
 
             Verdict {
                 id: victory
 
+                height: 100
                 isWin: true
             }
             Verdict {
                 id: defeat
 
+                height: 100
                 isWin: false
             }
         }
@@ -81,9 +83,9 @@ Item {
             to: 0
         }
         Entrance {
-            from: 586
+            from: 474
             target: attackers
-            to: 536
+            to: 424
         }
     }
     SequentialAnimation {

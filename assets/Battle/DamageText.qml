@@ -43,13 +43,14 @@ Item {
             target: riser
             value: 1
         }
+        // It rises over its own card and stays on it, clear of the row behind and of what lies above the view.
         NumberAnimation {
             duration: 300
             easing.type: Easing.OutQuad
-            from: 15
+            from: 40
             property: "y"
             target: riser
-            to: -45
+            to: -15
         }
         PauseAnimation {
             duration: 450

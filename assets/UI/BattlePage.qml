@@ -23,9 +23,11 @@ Item {
             y: 1060
         }
     }
+    // Below the player's side, where no card runs.
     Item {
-        anchors.centerIn: parent
         objectName: "SkillName"
+        x: parent.width / 2
+        y: 1635
     }
     Band {
         anchors.horizontalCenter: parent.horizontalCenter

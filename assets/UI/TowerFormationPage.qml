@@ -1,8 +1,10 @@
 import QtQuick
 import "Kit"
 
+// At the top, so that a monster's popup below leaves the formation in view.
 SheetPage {
     fitsContent: true
+    panelTop: 170
     title: "敌方阵容"
 
     Group {
@@ -10,6 +12,7 @@ SheetPage {
 
         FormationBoard {
             facesDown: true
+            rowHeight: 260
         }
         Button {
             isPrimary: true

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 Item {
     property alias slot: formation.slot
     property alias facesDown: formation.facesDown
+    property alias rowHeight: formation.rowHeight
 
     Layout.fillWidth: true
     implicitHeight: formation.implicitHeight

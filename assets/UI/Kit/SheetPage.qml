@@ -11,6 +11,8 @@ Item {
     property alias titleItems: titleBar.items
     // A page with little on it can be only as tall as its children.
     property bool fitsContent: false
+    // Where the panel's top lies; it is centred unless a page that shares the screen says otherwise.
+    property real panelTop: (height - panel.height) / 2
 
     anchors.fill: parent
 
@@ -18,11 +20,12 @@ Item {
     Panel {
         id: panel
 
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
         height: page.fitsContent ? Math.min(implicitHeight, 1580) : 1580
         objectName: "content"
         topPadding: 28
         width: 1008
+        y: page.panelTop
 
         TitleBar {
             id: titleBar

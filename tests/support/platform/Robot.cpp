@@ -154,6 +154,14 @@ int Robot::RowCount(std::string_view path) const {
     return static_cast<int>(RowsOf(Find(path)).size());
 }
 
+QRectF Robot::Bounds(const Node& node) const {
+    const auto& item = ItemOf(node);
+    for (const auto* seen = &item; seen; seen = seen->parentItem()) {
+        if (!seen->isVisible() || seen->opacity() <= 0) return {};
+    }
+    return item.mapRectToScene(item.boundingRect());
+}
+
 std::string Robot::Text(std::string_view path) const {
     auto& item = ItemOf(Find(path));
     if (PlaysRole(item, "InputField")) return item.property("text").toString().toStdString();

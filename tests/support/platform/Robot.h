@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ public:
     Engine::Node Find(std::string_view path) const;
     bool IsShown(std::string_view path) const;
     int RowCount(std::string_view path) const;
+    /// Where in the window an object draws, or an empty rectangle while it is hidden or wholly transparent.
+    QRectF Bounds(const Engine::Node& node) const;
     /// Without colour tags. Of an item that is no text itself, such as a button: the first text on it.
     std::string Text(std::string_view path) const;
 

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "core/assets/AssetManager.h"
 #include "core/services/PlayerSetting.h"
 #include "engine/scene/Time.h"
@@ -7,7 +10,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/pages/hub/MainPage2.h"
 
-using testing::ElementsAre, testing::HasSubstr;
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
 
 namespace {
 
@@ -39,7 +42,60 @@ protected:
         return Text(fmt::format("{}/content/def/{}/BattleNode/content/hp/text", view, slot));
     }
 
+    /// The cards of a view that is about to play, by "side/slot".
+    std::map<std::string, Node> Cards(const std::string& view) const {
+        std::map<std::string, Node> cards;
+        for (const auto* side : {"atk", "def"}) {
+            for (int slot = 0; slot < 10; ++slot) {
+                const auto card = fmt::format("{}/content/{}/{}/BattleNode", view, side, slot);
+                if (IsShown(card)) cards.emplace(fmt::format("{}/{}", side, slot), Find(card) / "content");
+            }
+        }
+        return cards;
+    }
+
+    /// Each text of a view that a card, a number or a verdict lies over now, as "text under what". Numbers
+    /// keep inside the view, clear of what its owner shows around it.
+    std::set<std::string> CoveredTexts(const std::string& view, const std::map<std::string, Node>& cards) {
+        using Items = std::vector<std::pair<std::string, Node>>;
+        Items texts = {{"round", Find(view + "/round/text")}};
+        Items covers(cards.begin(), cards.end());
+        for (const auto& child : Find(view)->Children()) {
+            if (!child->ActiveSelf()) continue;
+            if (child->Name() == "BattleRound") texts.emplace_back("round banner", child / "content/text");
+            if (child->Name() == "DamageText") {
+                for (const auto* style : {"normal", "crit", "miss"})
+                    covers.emplace_back("number", child / style);
+            }
+        }
+        for (const auto& banner : Find(view + "/SkillName")->Children()) {
+            if (banner->ActiveSelf()) texts.emplace_back("skill name", banner / "txtName");
+        }
+        for (const auto* verdict : {"win", "lose"}) {
+            const auto path = fmt::format("{}/other/end/{}", view, verdict);
+            if (IsShown(path)) covers.emplace_back(verdict, Find(path));
+        }
+
+        std::set<std::string> covered;
+        const auto stage = robot().Bounds(Find(view));
+        for (const auto& [cover, over] : covers) {
+            const auto bounds = robot().Bounds(over);
+            if (cover == "number" && !bounds.isEmpty() && !stage.contains(bounds))
+                covered.insert("number outside");
+        }
+        for (const auto& [text, node] : texts) {
+            const auto bounds = robot().Bounds(node);
+            if (bounds.isEmpty()) continue;
+            ++textsSeen;
+            for (const auto& [cover, over] : covers) {
+                if (bounds.intersects(robot().Bounds(over))) covered.insert(text + " under " + cover);
+            }
+        }
+        return covered;
+    }
+
     bool isOver = false;
+    int textsSeen = 0;
 
 private:
     Node view_;
@@ -112,6 +168,47 @@ TEST_F(ReplayTest, AnAttackerStopsShortOfItsTargetAndTheBlowIsShownThere) {
     EXPECT_TRUE(IsShown("BattlePage/DamageText/miss"));
     EXPECT_FALSE(IsShown("BattlePage/DamageText/crit"));
     Shot("replay-sweep");
+}
+
+TEST_F(ReplayTest, NothingThatIsReadIsCoveredAtAnyStepInBothViews) {
+    ScriptedBattle battle;
+    auto& monsters = *battle.record.mutable_start()->mutable_def();
+    *monsters.mutable_members(5) = monsters.members(0);
+    auto& players = *battle.record.mutable_start()->mutable_atk();
+    *players.mutable_members(2) = players.members(7);
+    auto fromTheFront = Hit(5, 3);
+    fromTheFront.set_atk_unit_index(2);
+    const auto monsterHit = [](std::uint32_t slot) {
+        auto blow = Hit(7, 10);
+        blow.set_atk_team(2);
+        blow.set_atk_unit_index(slot);
+        blow.set_def_team(1);
+        return blow;
+    };
+    // Each way to strike, at the front and the back row, from either side.
+    battle.AddRound(Move::Run, {Hit(5, 10), Hit(0, 10)});
+    battle.AddRound(Move::Run, {monsterHit(0)});
+    battle.AddRound(Move::Run, {monsterHit(5)});
+    battle.AddRound(Move::MultiHit, {Hit(5, 1), Hit(5, 2)});
+    battle.AddRound(Move::MultiHit, {fromTheFront});
+    battle.AddRound(Move::Sweep, {Hit(0, 1), Hit(1, 1), Hit(2, 1), Hit(5, 1)});
+    battle.AddRound(Move::Sweep, {monsterHit(5)});
+    battle.record.mutable_result()->set_atk_is_win(true);
+
+    for (const std::string view : {"BattleUI", "BattlePage"}) {
+        view == "BattleUI" ? PlayInView(battle) : PlayInPage(battle);
+        robot().Draw();
+        const auto cards = Cards(view);
+        std::set<std::string> covered;
+        textsSeen = 0;
+        // The verdict comes after the last round, and stays.
+        for (int frame = 0, after = 0; frame < 3600 && after < 60; ++frame, after += isOver) {
+            covered.merge(CoveredTexts(view, cards));
+            RunFrame();
+        }
+        EXPECT_THAT(covered, IsEmpty()) << view;
+        EXPECT_GT(textsSeen, 600) << view;
+    }
 }
 
 TEST_F(ReplayTest, AnotherPlayersNameIsShownLetterForLetter) {

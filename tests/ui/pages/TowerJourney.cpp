@@ -99,6 +99,12 @@ TEST_F(TowerJourney, AFormationShowsEachMonsterInItsSlot) {
             EXPECT_THAT(Text("TowerUnitInfoPage/content/common/listContent/3/lblName/txtValue"),
                         testing::EndsWith(
                             fmt::format("\nLv.{} {}", lv, ConfigManager::Require<SkillConfig>(id).Name)));
+            // The formation stays in view beside the monster's popup.
+            const auto formation = robot().Bounds(Find("TowerFormationPage/content"));
+            const auto popup = robot().Bounds(Find("TowerUnitInfoPage/content"));
+            EXPECT_FALSE(formation.intersects(popup))
+                << slot << ": the formation ends at " << formation.bottom() << ", the popup starts at "
+                << popup.top();
             if (&*monster == &info.GetFirst()) Shot("tower-monster");
             Tap("TowerUnitInfoPage/content/common/title/btnClose");
         }
