@@ -12,12 +12,14 @@
 #include "game/GameManager.h"
 #include "net/NetManager.h"
 #include "net/online/OnlineServices.h"
+#include "protocol/Message.h"
 
 using Engine::GameObject;
 
 ClientServices::ClientServices(const Action& openFirstPage, ConfigManager::AssetReader readTables) {
     GameApp::SetFrame();
 
+    stack_.Start<Protocol::LibraryLog>();
     stack_.Start<ConfigManager>(std::move(readTables));
     ConfigManager::Init();
     stack_.Start<GameLogic::GameManager>();

@@ -4,7 +4,24 @@
 
 #include <google/protobuf/util/json_util.h>
 
+#include "engine/Log.h"
+
 namespace Protocol {
+namespace {
+
+void ToProgramLog(google::protobuf::LogLevel level, const char* /*file*/, int /*line*/,
+                  const std::string& message) {
+    std::string_view text = message;
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    const std::string line = "Protocol Buffers: " + std::string(text);
+    switch (level) {
+        case google::protobuf::LOGLEVEL_INFO: return Engine::Log::Info(line);
+        case google::protobuf::LOGLEVEL_WARNING: return Engine::Log::Warning(line);
+        default: return Engine::Log::Error(line);
+    }
+}
+
+}  // namespace
 
 DecodeError::DecodeError(const Message& expected)
     : std::runtime_error("The bytes do not decode as " + expected.GetTypeName()) {}
@@ -24,6 +41,12 @@ std::unique_ptr<Message> Decode(const Message& prototype, std::string_view bytes
     std::unique_ptr<Message> message(prototype.New());
     DecodeInto(*message, bytes);
     return message;
+}
+
+LibraryLog::LibraryLog() : previous_(google::protobuf::SetLogHandler(ToProgramLog)) {}
+
+LibraryLog::~LibraryLog() {
+    google::protobuf::SetLogHandler(previous_);
 }
 
 std::string ToJson(const Message& message) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <google/protobuf/message.h>
+#include <google/protobuf/stubs/logging.h>
 
 /// What the local and the online protocol have in common. Encoded bytes are held in strings.
 namespace Protocol {
@@ -36,5 +37,19 @@ T Decode(std::string_view bytes) {
 
 /// One line of JSON, for the log.
 std::string ToJson(const Message& message);
+
+/// While it lives, what the Protocol Buffers library itself reports, such as a text field that is not UTF-8
+/// in a message that it then refuses, goes to the program's log instead of straight to standard error.
+/// The program makes one, on the main thread, before any message is decoded.
+class LibraryLog {
+public:
+    LibraryLog();
+    ~LibraryLog();
+    LibraryLog(const LibraryLog&) = delete;
+    LibraryLog& operator=(const LibraryLog&) = delete;
+
+private:
+    google::protobuf::LogHandler* previous_;
+};
 
 }  // namespace Protocol

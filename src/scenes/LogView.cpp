@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "config/GameColor.h"
+#include "core/Utf8.h"
 #include "engine/view/Markup.h"
 #include "protocol/OnlineDebug.h"
 #include "ui/text/CommonText.h"
@@ -30,13 +31,16 @@ Engine::Log::Sink LogView::Tee(const Engine::Log::Sink& next) {
 }
 
 void LogView::Note(Level level, std::string_view text) {
+    const auto kept = Utf8::Left(text, MaxLineLength);
+    const bool isCut = kept.size() < text.size();
+
     const std::scoped_lock lock(mutex_);
     isStale_ = true;
-    if (!lines_.empty() && lines_.back().text == text) {
+    if (!isCut && !lines_.empty() && !lines_.back().isCut && lines_.back().text == text) {
         ++lines_.back().count;
         return;
     }
-    lines_.push_back({level, std::string(text)});
+    lines_.push_back({level, std::string(kept), 1, isCut});
     if (lines_.size() > MaxLines) lines_.pop_front();
 }
 
@@ -50,7 +54,7 @@ void LogView::LateUpdate() {
 }
 
 void LogView::Render(const Line& line, const Node& row) {
-    auto text = Engine::Markup::Literal(line.text);
+    auto text = Engine::Markup::Literal(line.isCut ? line.text + "…" : line.text);
     if (line.level != Level::Info) text = GetColorText(text, GameColor::TipColor);
     if (line.count > 1) text += fmt::format(" ×{}", line.count);
     SetTextContent(row / "txtContent", text);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "net/online/ChatManager.h"
 #include "ui/framework/PageWidgets.h"
 
 /// Lists the latest lines of the log and of the online console. They still reach the terminal too.
@@ -13,11 +14,14 @@ private:
     struct Line {
         Engine::Log::Level level;
         std::string text;
-        /// How often it came in a row.
+        /// How often it came in a row. A line that was cut is never counted twice, as the rest may differ.
         int count = 1;
+        bool isCut = false;
     };
 
     static constexpr std::size_t MaxLines = 40;
+    /// In characters, as long as a chat line may be. A longer line keeps its start and shows that it goes on.
+    static constexpr std::size_t MaxLineLength = ZelvoEngine_Chat::ChatManager::MaxContentLength;
 
     void Awake() override;
     void LateUpdate() override;

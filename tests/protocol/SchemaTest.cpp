@@ -41,6 +41,13 @@ TEST_F(SchemaFile, TheOnlineLayoutIsTheOneThatServersSpeak) {
               Engine::Files::Read(TestData("protocol/online-layout.txt")).value());
 }
 
+// The local layout is fixed too: a field that is renumbered, renamed or retyped must be a choice made
+// here, never an accident.
+TEST_F(SchemaFile, TheLocalLayoutStaysAsItWasLaidDown) {
+    EXPECT_EQ(WireLayout(GameProtocol::GameProtocolReflection::Descriptor()),
+              Engine::Files::Read(TestData("protocol/local-layout.txt")).value());
+}
+
 TEST(Schema, TheLocalFieldsThatBreakThePatternKeepTheirEncoding) {
     using namespace GameProtocol;
     using Protocol::Decode;

@@ -1,11 +1,13 @@
 #include "scenes/chat/ChatApp.h"
 #include "support/net/ReservedPort.h"
 #include "support/net/ScriptedPeer.h"
+#include "support/protocol/Hex.h"
 #include "support/scenes/SceneFixture.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class ChatScenesTest : public SceneFixture {
 protected:
@@ -40,6 +42,25 @@ TEST_F(ChatScenesTest, TheChatPageKeepsTheLastHundredLinesAsTheyWereWritten) {
     EXPECT_EQ(Text("ChatPage/list/0/head/txtName"), "<link=1>甲</link>");
     EXPECT_EQ(Text("ChatPage/list/0/txtContent"), "<link=2>6</link>");
     EXPECT_EQ(Text("ChatPage/list/99/txtContent"), "");
+}
+
+TEST_F(ChatScenesTest, APushThatIsNotUtf8IsDroppedAndToldInTheGamesOwnLog) {
+    Open("ChatApp");
+    ScriptedPeer peer;
+    peer.Connect();
+    Press('E');
+
+    testing::internal::CaptureStderr();
+    // One line from 林 whose text is the lone byte FF.
+    peer.SendFrame(GameProtocol2::MC_SYNC_CHAT_MESSAGE, Hex("0A 0A 0A 03 E6 9E 97 12 01 FF 18 05"));
+    peer.Push<GameProtocol2::SYNC_CHAT_MESSAGE>("messages { name: '林' msg: '在' time: 6 }");
+    peer.Settle();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(HasSubstr("libprotobuf")));
+
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("GameProtocol2.PB_CHAT_MESSAGE.msg")));
+    EXPECT_THAT(console.errors, ElementsAre(HasSubstr("SYNC_CHAT_MESSAGE")));
+    EXPECT_EQ(RowCount("ChatPage/list"), 1);
+    EXPECT_EQ(Text("ChatPage/list/0/txtContent"), "在");
 }
 
 TEST_F(ChatScenesTest, TheChatAppTellsHowTheLinkIsDoingAndLogsInAgain) {

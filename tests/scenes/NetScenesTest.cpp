@@ -24,6 +24,29 @@ TEST_F(NetScenesTest, TheServerShowsWhatItEchoes) {
     EXPECT_THAT(ShownLog(), HasSubstr("收到消息:<color=#FF0000FF>喂</color>"));
 }
 
+TEST_F(NetScenesTest, AHugeFrameShowsOnlyItsStartAndTheNextLinkIsServed) {
+    OpenOnFreePort("ServerApp");
+    const auto app =
+        Engine::GameObject::Create("client")->AddComponent<ClientApp>("127.0.0.1", port.Number());
+    AwaitShownLog("连接成功");
+    std::string huge;
+    for (int i = 0; i < 100'000; ++i) huge += "山水";
+    app->client.Echo(huge);
+    AwaitShownLog("回显:");
+
+    const auto shown = ShownLog();
+    EXPECT_LT(shown.size(), 10'000u);
+    EXPECT_THAT(shown, HasSubstr(":收到消息:山水山水"));
+    EXPECT_THAT(shown, HasSubstr("…\n"));
+    Engine::GameObject::Create("second")->AddComponent<ClientApp>("127.0.0.1", port.Number());
+    PumpUntil([&] {
+        RunFrame(0);
+        const auto lines = ShownLog();
+        const auto first = lines.find("连接客户端:");
+        return first != std::string::npos && lines.find("连接客户端:", first + 1) != std::string::npos;
+    });
+}
+
 TEST_F(NetScenesTest, TheClientFoldsItsFailuresIntoOneLineAndEchoesOnceLinked) {
     OpenOnFreePort("ClientApp");
     AwaitShownLog("连接失败 ×3");

@@ -67,6 +67,31 @@ TEST(AStar, FindsTheSamePathEveryTime) {
          {2, 2},
          {{0, 0}, {1, 1}, {2, 2}}},
         {"no corner is cut", {"-*", "**"}, Directional8, {0, 0}, {1, 1}, {{0, 0}, {1, 0}, {1, 1}}},
+        // Around a wall the two diagonals tie, and the one that comes first in the neighbours wins.
+        {"up and right before down and right",
+         {"****", "**-*", "****"},
+         Directional8,
+         {0, 1},
+         {3, 1},
+         {{0, 1}, {1, 2}, {2, 2}, {3, 2}, {3, 1}}},
+        {"up and left before down and left",
+         {"****", "*-**", "****"},
+         Directional8,
+         {3, 1},
+         {0, 1},
+         {{3, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}}},
+        {"up and left before up and right",
+         {"***", "*-*", "***", "***"},
+         Directional8,
+         {1, 0},
+         {1, 3},
+         {{1, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 3}}},
+        {"down and left before down and right",
+         {"***", "***", "*-*", "***"},
+         Directional8,
+         {1, 3},
+         {1, 0},
+         {{1, 3}, {0, 2}, {0, 1}, {0, 0}, {1, 0}}},
         {"joined only by a corner", {"-*", "*-"}, Directional4, {0, 0}, {1, 1}, {}},
         {"blocked start", {"*-*"}, Directional4, {1, 0}, {2, 0}, {}},
         {"end outside", {"**"}, Directional4, {0, 0}, {2, 0}, {}},
@@ -78,6 +103,13 @@ TEST(AStar, FindsTheSamePathEveryTime) {
             << story;
         EXPECT_EQ(path, expected) << story;
     }
+}
+
+// Searches tell only some of the order apart, so it is also read directly.
+TEST(AStar, ListsTheNeighboursSidesFirstThenTheDiagonalsFromTheLeft) {
+    EXPECT_EQ(AStarFindHandle::GetAroundIndex4({5, -7}), (Cells{{4, -7}, {6, -7}, {5, -6}, {5, -8}}));
+    EXPECT_EQ(AStarFindHandle::GetAroundIndex8({5, -7}),
+              (Cells{{4, -7}, {6, -7}, {5, -6}, {5, -8}, {4, -6}, {4, -8}, {6, -6}, {6, -8}}));
 }
 
 TEST(AStar, FindsAShortestPathThroughEverySmallMaze) {

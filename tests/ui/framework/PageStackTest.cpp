@@ -82,7 +82,10 @@ TEST_F(PageStack, AFullPageOpensUnderAPopupAndANewConstantPageClosesAll) {
     UIManager::OpenPage<Probe>("a");
     UIManager::OpenPage<Probe>("b");
     EXPECT_EQ(UIManager::GetCurPage(), tip);
-    Steps();
+    // The popup keeps its focus while the full pages change under it.
+    EXPECT_THAT(Steps(), ElementsAre("hub opens", "tip opens", "hub rests", "a opens", "a rests", "b opens"));
+    EXPECT_THAT(Shown(), ElementsAre(true, false, true, true));
+    EXPECT_EQ(UIManager::OpenPages()[2]->Parent()->Name(), "Layer_2");
 
     UIManager::SetConstPage<Probe>("battle");
     EXPECT_THAT(Steps(), ElementsAre("hub closes", "b closes", "a closes", "tip closes", "battle opens"));
