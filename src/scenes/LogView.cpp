@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "config/GameColor.h"
-#include "core/Utf8.h"
+#include "core/text/Utf8.h"
 #include "engine/view/Markup.h"
 #include "protocol/OnlineDebug.h"
 #include "ui/text/CommonText.h"
