@@ -1,22 +1,9 @@
 #include "fuzz/targets/RequestsTarget.h"
 
 #include "fuzz/targets/Mutations.h"
-#include "game/BatchLimits.h"
 #include "protocol/codes/LocalCodes.h"
 
 namespace Fuzz {
-namespace {
-
-/// A batch that the game allows, but that under the sanitizers takes so long that it would pass for a hang.
-template <class Request>
-bool IsSlowBatch(std::int32_t code, const std::string& bytes) {
-    constexpr std::uint32_t quickBatch = 10'000;
-    Request request;
-    return code == Protocol::CodeOf<Request> && request.ParseFromString(bytes) &&
-           request.count() > quickBatch && request.count() <= GameLogic::MaxBatch;
-}
-
-}  // namespace
 
 bool RequestsTarget::Run(std::string_view input) {
     const auto steps = ReadScript(input);
@@ -25,8 +12,6 @@ bool RequestsTarget::Run(std::string_view input) {
 
     bool isAllAnswered = true;
     for (const auto& [code, bytes] : steps) {
-        if (IsSlowBatch<GameProtocol::CS_USE_ITEM_REQ>(code, bytes)) continue;
-        if (IsSlowBatch<GameProtocol::CS_MAKE_DANYAO_REQ>(code, bytes)) continue;
         const auto* route = GameProtocol::Codes().Find(code);
         isAllAnswered &= rig_.Send(code, bytes) != nullptr;
         // A push is no request, so its code stands for a pause instead.
