@@ -7,7 +7,7 @@
 
 #include "battle/BattleActionArg.h"
 #include "battle/BattleSkill.h"
-#include "config/GameBattleAttr.h"
+#include "config/attributes/GameBattleAttr.h"
 
 namespace GameLogic {
 struct DB_Pet;

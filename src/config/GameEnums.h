@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "config/BattleAttrType.h"
+#include "config/attributes/BattleAttrType.h"
 
 // Tables, saves and messages hold these as numbers, so a value never changes its meaning.
 

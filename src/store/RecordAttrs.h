@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "config/GameBattleAttr.h"
+#include "config/attributes/GameBattleAttr.h"
 #include "store/Records.h"
 
 /// The attribute sets that stored records give. They equal those of the records' messages.

@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/files/Files.h"
-#include "store/JsonText.h"
+#include "store/json/JsonText.h"
 
 namespace Log = Engine::Log;
 using Engine::PlayerPrefs;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/Service.h"
-#include "store/JsonSql.h"
 #include "store/RecordIds.h"
 #include "store/Records.h"
+#include "store/json/JsonSql.h"
 
 /// The player's save: opens it, serves its records and rewrites the encrypted file at most once a frame.
 class SqlManager : public Engine::Service<SqlManager> {

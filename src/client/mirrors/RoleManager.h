@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "config/GameBattleAttr.h"
+#include "config/attributes/GameBattleAttr.h"
 #include "config/tables/RealmTables.h"
 #include "core/events/Registrations.h"
 #include "engine/Service.h"

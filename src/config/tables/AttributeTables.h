@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/BaseConfig.h"
-#include "config/BattleStat.h"
+#include "config/attributes/BattleStat.h"
 
 /// An attribute's name and its weights in ten-thousandths, by `BattleAttrType`.
 class BattleAttrConfig : public BaseConfig {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/BaseConfig.h"
-#include "config/GameBattleAttr.h"
+#include "config/attributes/GameBattleAttr.h"
 
 /// A cultivation method.
 class GongFaInfoConfig : public BaseConfig {

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "battle/BattleUnit.h"
-#include "store/JsonSql.h"
 #include "store/RecordView.h"
 #include "store/Records.h"
+#include "store/json/JsonSql.h"
 
 namespace GameLogic {
 

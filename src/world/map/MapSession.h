@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "battle/BattleSkill.h"
-#include "config/GameBattleAttr.h"
+#include "config/attributes/GameBattleAttr.h"
 #include "core/maths/Vector2Int.h"
 #include "protocol/GameProtocol.pb.h"
 #include "store/records/Role.h"

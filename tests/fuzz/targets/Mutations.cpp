@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ConfigManager.h"
-#include "store/JsonText.h"
+#include "store/json/JsonText.h"
 
 namespace Fuzz {
 namespace {

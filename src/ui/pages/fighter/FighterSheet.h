@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "config/GameBattleAttr.h"
+#include "config/attributes/GameBattleAttr.h"
 #include "ui/dialogs/CommonSkillInfoPage.h"
 
 /// What is shown of another player, be it an imprint or a ranked opponent.

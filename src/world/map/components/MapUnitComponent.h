@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/GameBattleAttr.h"
+#include "config/attributes/GameBattleAttr.h"
 #include "world/ecs/Component.h"
 
 namespace ZelvoEngine::Example::Map {

@@ -1,4 +1,4 @@
-#include "config/GameBattleAttr.h"
+#include "config/attributes/GameBattleAttr.h"
 
 #include <fmt/format.h>
 

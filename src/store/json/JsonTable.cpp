@@ -1,8 +1,8 @@
-#include "store/JsonTable.h"
+#include "store/json/JsonTable.h"
 
 #include "engine/Log.h"
-#include "store/JsonText.h"
-#include "store/Row.h"
+#include "store/json/JsonText.h"
+#include "store/json/Row.h"
 
 using Stored::JsonText::NewLine;
 

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "config/ConfigManager.h"
-#include "config/GameBattleAttr.h"
+#include "config/attributes/GameBattleAttr.h"
 #include "config/tables/CellParsing.h"
 #include "engine/Log.h"
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "store/JsonTable.h"
-#include "store/Row.h"
+#include "store/json/JsonTable.h"
+#include "store/json/Row.h"
 
 /// A store of records: one table for each record type, and the whole of it one JSON text.
 class JsonSql : public std::enable_shared_from_this<JsonSql> {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "config/BattleStat.h"
 #include "config/GameEnums.h"
+#include "config/attributes/BattleStat.h"
 #include "protocol/GameProtocol.pb.h"
 
 class BattleAttrNumberConfig;

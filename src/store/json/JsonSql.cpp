@@ -1,4 +1,4 @@
-#include "store/JsonSql.h"
+#include "store/json/JsonSql.h"
 
 #include <fmt/format.h>
 
@@ -9,8 +9,8 @@
 
 #include "core/time/Timer.h"
 #include "engine/Log.h"
-#include "store/JsonText.h"
 #include "store/Records.h"
+#include "store/json/JsonText.h"
 
 namespace JsonText = Stored::JsonText;
 

@@ -1,4 +1,4 @@
-#include "config/BattleStat.h"
+#include "config/attributes/BattleStat.h"
 
 #include <cmath>
 

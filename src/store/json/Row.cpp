@@ -1,4 +1,4 @@
-#include "store/Row.h"
+#include "store/json/Row.h"
 
 #include <fmt/format.h>
 
@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "store/JsonText.h"
 #include "store/Records.h"
+#include "store/json/JsonText.h"
 
 namespace Stored {
 namespace {
