@@ -62,12 +62,25 @@ std::string_view Check(std::string_view text) {
 
 std::vector<std::string_view> Parts(std::string_view container) {
     std::vector<std::string_view> parts;
-    NextToken(container);
-    if (auto inside = container; Closes(NextToken(inside))) return parts;
-    do {
-        parts.push_back(NextValue(container));
-    } while (!Closes(NextToken(container)));
+    VisitParts(container, [&](std::string_view part) {
+        parts.push_back(part);
+        return true;
+    });
     return parts;
+}
+
+void VisitParts(std::string_view container, const std::function<bool(std::string_view part)>& visit) {
+    NextToken(container);
+    if (auto inside = container; Closes(NextToken(inside))) return;
+    do {
+        if (!visit(NextValue(container))) return;
+    } while (!Closes(NextToken(container)));
+}
+
+bool HasMoreParts(std::string_view container, std::size_t most) {
+    std::size_t count = 0;
+    VisitParts(container, [&](std::string_view) { return ++count <= most; });
+    return count > most;
 }
 
 std::string Indent(std::string_view value, int depth) {
