@@ -9,6 +9,7 @@
 #include "engine/Files.h"
 #include "engine/TempFolder.h"
 #include "game/rank/RankCommon.h"
+#include "game/share/ShareTools.h"
 #include "protocol/ShortNames.h"
 #include "support/game/HeadlessGame.h"
 
@@ -193,5 +194,29 @@ void HostileOpponent(benchmark::State& state) {
     state.counters["hostile_peak_MB"] = hostileMegabytes;
 }
 BENCHMARK(HostileOpponent)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The player's own share code against one that unpacks to as much as a code may: the player's snapshot
+/// followed by empty attribute entries. Both are read and refused or taken as the share page would.
+void HostileShareCode(benchmark::State& state) {
+    const Hoarder hoarder(100);
+    const auto honest = GameShare::ShareTools::Share(Hoarder::session());
+    auto hex = GameShare::ShareTools::DeEncode(honest);
+    while (hex.size() + 4 <= GameShare::ShareTools::MaxSize) hex += "1A00";
+    const auto hostile = GameShare::ShareTools::Encode(hex);
+
+    double honestSeconds = 0;
+    double hostileSeconds = 0;
+    for (auto _ : state) {
+        honestSeconds += SecondsOf([&] { benchmark::DoNotOptimize(GameShare::ShareTools::Parse(honest)); });
+        const auto seconds =
+            SecondsOf([&] { benchmark::DoNotOptimize(GameShare::ShareTools::Parse(hostile)); });
+        state.SetIterationTime(seconds);
+        hostileSeconds += seconds;
+    }
+    state.counters["honest_bytes"] = static_cast<double>(honest.size());
+    state.counters["hostile_bytes"] = static_cast<double>(hostile.size());
+    state.counters["honest_us"] = {1e6 * honestSeconds, benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(HostileShareCode)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

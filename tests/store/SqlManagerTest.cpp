@@ -249,7 +249,9 @@ TEST_F(SqlManagerTest, TheServersCopyReplacesFileAndOpenStoreOrNothing) {
     AddItem();
     AddItem();
     RunFrame();
-    for (const auto* bad : {"", "{", "{}", R"({"GameLogic.DB_Role":{"data":[5]}})"}) {
+    const std::string crowded = R"({"GameLogic.DB_Role":{"data":[{}]},"GameLogic.DB_Battle_Plan":{"data":[)"
+                                R"({"battle_units":[{},{},{},{},{},{},{},{},{},{},{}]}]}})";
+    for (const std::string bad : {"", "{", "{}", R"({"GameLogic.DB_Role":{"data":[5]}})", crowded.c_str()}) {
         EXPECT_FALSE(SqlManager::SaveServerData(bad)) << bad;
     }
     {
