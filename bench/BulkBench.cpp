@@ -64,7 +64,7 @@ double DismantlePieces(int count) {
 void DismantleEquipList(benchmark::State& state) {
     Compare(state, DismantlePieces);
 }
-BENCHMARK(DismantleEquipList)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DismantleEquipList)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// Every pet that is not locked, three a frame.
 double ReleasePets(int count) {
@@ -83,7 +83,7 @@ double ReleasePets(int count) {
 void ReleasePetList(benchmark::State& state) {
     Compare(state, ReleasePets);
 }
-BENCHMARK(ReleasePetList)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReleasePetList)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// One stack of that many seedlings, sold whole.
 double SellStack(int count) {

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <fstream>
 
 #include "Timing.h"
@@ -131,6 +133,8 @@ std::int64_t ReadStatus(std::string_view key) {
 
 /// The memory that `work` takes beyond what the process held before it, at its peak, in megabytes.
 double PeakMegabytesOf(const auto& work) {
+    // What the heap has freed goes back first, or the work would reuse it unseen.
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
     const auto before = ReadStatus("VmRSS:");
     work();
