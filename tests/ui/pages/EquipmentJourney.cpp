@@ -169,6 +169,7 @@ TEST_F(EquipmentJourney, ABulkDismantleRedrawsTheListOnceAtItsEnd) {
     RunFrame();
     EXPECT_LT(gameData().FindAll<DB_Equip>().size(), 20);
     EXPECT_EQ(Names().size(), 20);
+    Shot("equip-dismantling");
 
     Wait(0.2);
     EXPECT_THAT(Pages(), ElementsAre("MainPage2", "EquipPage"));
