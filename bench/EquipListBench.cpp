@@ -96,23 +96,4 @@ void ScrollEquipList(benchmark::State& state) {
 }
 BENCHMARK(ScrollEquipList)->Arg(FewPieces)->Arg(ManyPieces)->Unit(benchmark::kMillisecond);
 
-/// Every piece that is not locked, three a frame, with the list redrawn in each.
-void DismantleEquipList(benchmark::State& state) {
-    for (auto _ : state) {
-        Armoury armoury(state.range(0));
-        armoury.OpenList();
-        armoury.Tap("EquipPage/content/context/list/top/toggle");
-        state.SetIterationTime(SecondsOf([&] {
-            armoury.Tap("EquipPage/content/bottom/btnAllDec");
-            while (UIManager::OpenPages().back()->Name() != "EquipPage") armoury.ShowFrame();
-        }));
-    }
-}
-BENCHMARK(DismantleEquipList)
-    ->Arg(FewPieces)
-    ->Arg(ManyPieces)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-
 }  // namespace

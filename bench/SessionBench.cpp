@@ -2,10 +2,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <fstream>
+
 #include "Timing.h"
 #include "core/random/Random.h"
 #include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
+#include "game/rank/RankCommon.h"
+#include "game/share/ShareTools.h"
 #include "protocol/codes/ShortNames.h"
 #include "support/game/HeadlessGame.h"
 
@@ -115,5 +121,106 @@ void IdleBattleRequest(benchmark::State& state) {
     for (auto _ : state) Hoarder::session().ReceiveMessage(MC_CS_BATTLE_MONSTER, "");
 }
 BENCHMARK(IdleBattleRequest)->Arg(100)->Arg(3000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+/// Kilobytes of memory that the process holds now, or has held at most since the peak was last reset.
+std::int64_t ReadStatus(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key)) return std::stoll(line.substr(key.size()));
+    }
+    return 0;
+}
+
+/// The memory that `work` takes beyond what the process held before it, at its peak, in megabytes.
+double PeakMegabytesOf(const auto& work) {
+    // What the heap has freed goes back first, or the work would reuse it unseen.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const auto before = ReadStatus("VmRSS:");
+    work();
+    return static_cast<double>(ReadStatus("VmHWM:") - before) / 1024;
+}
+
+/// What the game does with an opponent's save that the server sends: read it, and fight it if it makes an
+/// opponent.
+void FightOpponent(std::string_view text) {
+    bool isStore = false;
+    const auto save = JsonSql::GetJsonSql(text, {}, isStore);
+    const auto role = save->SelectOne<DB_Role>();
+    if (!role) return;
+    const auto opponent = std::make_shared<RankData>();
+    if (!Engine::Log::Guard([&] { opponent->Init(save, *role); })) return;
+    Engine::Log::Guard([&] { benchmark::DoNotOptimize(RankCommon::Battle(*opponent)); });
+}
+
+/// A made-up save of about 7 MB whose formation holds two million empty entries, against an honest save of
+/// about 5 MB: the time per byte of each, and the memory that each takes at its peak.
+void HostileOpponent(benchmark::State& state) {
+    std::string hostile;
+    {
+        const Hoarder small(1500);
+        hostile = SqlManager::sql().ToString();
+        std::string padding;
+        for (int i = 0; i < 2'000'000; ++i) padding += "{},";
+        const std::string_view list = "\"battle_units\": [";
+        const auto start = hostile.find(list) + list.size();
+        if (hostile[hostile.find_first_not_of(" \n", start)] == ']') padding.pop_back();
+        hostile.insert(start, padding);
+    }
+    const Hoarder large(6000);
+    const auto honest = SqlManager::sql().ToString();
+
+    double honestSeconds = 0;
+    double hostileSeconds = 0;
+    double honestMegabytes = 0;
+    double hostileMegabytes = 0;
+    for (auto _ : state) {
+        honestMegabytes =
+            std::max(honestMegabytes,
+                     PeakMegabytesOf([&] { honestSeconds += SecondsOf([&] { FightOpponent(honest); }); }));
+        double seconds = 0;
+        hostileMegabytes = std::max(
+            hostileMegabytes, PeakMegabytesOf([&] { seconds = SecondsOf([&] { FightOpponent(hostile); }); }));
+        state.SetIterationTime(seconds);
+        hostileSeconds += seconds;
+    }
+    const auto perByte = [&](double seconds, const std::string& text) {
+        return benchmark::Counter(1e9 * seconds / static_cast<double>(text.size()),
+                                  benchmark::Counter::kAvgIterations);
+    };
+    state.counters["honest_MB"] = static_cast<double>(honest.size()) / 1e6;
+    state.counters["hostile_MB"] = static_cast<double>(hostile.size()) / 1e6;
+    state.counters["honest_ns_per_byte"] = perByte(honestSeconds, honest);
+    state.counters["hostile_ns_per_byte"] = perByte(hostileSeconds, hostile);
+    state.counters["ratio"] = (hostileSeconds / static_cast<double>(hostile.size())) /
+                              (honestSeconds / static_cast<double>(honest.size()));
+    state.counters["honest_peak_MB"] = honestMegabytes;
+    state.counters["hostile_peak_MB"] = hostileMegabytes;
+}
+BENCHMARK(HostileOpponent)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The player's own share code against one that unpacks to as much as a code may: the player's snapshot
+/// followed by empty attribute entries. Both are read and refused or taken as the share page would.
+void HostileShareCode(benchmark::State& state) {
+    const Hoarder hoarder(100);
+    const auto honest = GameShare::ShareTools::Share(Hoarder::session());
+    auto hex = GameShare::ShareTools::DeEncode(honest);
+    while (hex.size() + 4 <= GameShare::ShareTools::MaxSize) hex += "1A00";
+    const auto hostile = GameShare::ShareTools::Encode(hex);
+
+    double honestSeconds = 0;
+    double hostileSeconds = 0;
+    for (auto _ : state) {
+        honestSeconds += SecondsOf([&] { benchmark::DoNotOptimize(GameShare::ShareTools::Parse(honest)); });
+        const auto seconds =
+            SecondsOf([&] { benchmark::DoNotOptimize(GameShare::ShareTools::Parse(hostile)); });
+        state.SetIterationTime(seconds);
+        hostileSeconds += seconds;
+    }
+    state.counters["honest_bytes"] = static_cast<double>(honest.size());
+    state.counters["hostile_bytes"] = static_cast<double>(hostile.size());
+    state.counters["honest_us"] = {1e6 * honestSeconds, benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(HostileShareCode)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -107,6 +107,8 @@ TEST_F(Rank, AHostileSaveGetsNoResponseAndChangesNothing) {
     const DB_Skill skill(Skill::Slash, OpponentGuid);
     auto endlessPlan = PlanWith(pet, {});
     endlessPlan.skills.assign(1000, skill.guid);
+    auto crowdedPlan = PlanWith(pet, {0});
+    crowdedPlan.battle_units.resize(11, crowdedPlan.battle_units.front());
     PutRows("BattleAttrNumber", R"({"Id": 2, "Health": 0})");
     const std::string saves[] = {
         "",
@@ -120,6 +122,7 @@ TEST_F(Rank, AHostileSaveGetsNoResponseAndChangesNothing) {
         SaveWith(Armour(OpponentGuid, 4'000'000'000)),
         SaveWith(overRefined),
         SaveWith(skill, endlessPlan),
+        SaveWith(pet, crowdedPlan),
         SaveWith(learnedPet, PlanWith(pet, {0})),
         SaveWith(strangePet, PlanWith(pet, {0})),
         SaveWith(pet, PlanWith(pet, {10})),

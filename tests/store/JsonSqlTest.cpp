@@ -167,4 +167,31 @@ TEST_F(JsonSqlTest, AnotherPlayersStoreIsBounded) {
     }
 }
 
+TEST_F(JsonSqlTest, ListsLongerThanPlayCanFillAreRefusedBeforeTheyAreRead) {
+    const auto row = [](std::string_view member, int entries, std::string_view entry) {
+        std::string list;
+        for (int i = 0; i < entries; ++i) list += fmt::format("{}{}", i ? "," : "", entry);
+        return fmt::format(R"({{"guid": 5, "{}": [{}]}})", member, list);
+    };
+    const std::vector<std::tuple<std::string_view, std::string, bool>> tablesRowsAndFits = {
+        {"DB_Battle_Plan", row("battle_units", 10, "{}"), true},
+        {"DB_Battle_Plan", row("battle_units", 11, "{}"), false},
+        {"DB_Battle_Plan", row("battle\\u005funits", 11, "{}"), false},
+        {"DB_Battle_Plan", row("skills", 64, "0"), true},
+        {"DB_Battle_Plan", row("skills", 65, "0"), false},
+        {"DB_Pet", row("skills", 65, "{}"), false},
+        {"DB_Pet", row("random_skills", 65, "{}"), false},
+        {"DB_Pet", row("attrs", 65, "{}"), true},
+        {"DB_Item", row("skills", 65, "0"), true},
+    };
+    for (const auto& [table, text, fits] : tablesRowsAndFits) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const auto store = fmt::format(R"({{"GameLogic.{}":{{"data":[{}]}}}})", table, text);
+        JsonSql::GetJsonSql(store, {}, isExist);
+        EXPECT_EQ(isExist, fits);
+        EXPECT_EQ(Open(store)->ToString() != "{}", fits);
+        EXPECT_THAT(log.TakeErrors(), SizeIs(fits ? 0 : 2));
+    }
+}
+
 }  // namespace

@@ -279,7 +279,10 @@ TEST_F(SqlManagerTest, TheServersCopyReplacesFileAndOpenStoreOrNothing) {
     RunFrame();
     const auto* const nameless = R"({"GameLogic.DB_User": {"data": [{"guid": 1}]},
                                      "GameLogic.DB_Role": {"data": [{"user_guid": 1, "guid": 2}]}})";
-    for (const auto* bad : {"", "{", "{}", R"({"GameLogic.DB_Role":{"data":[5]}})", nameless}) {
+    const std::string crowded = R"({"GameLogic.DB_Role":{"data":[{}]},"GameLogic.DB_Battle_Plan":{"data":[)"
+                                R"({"battle_units":[{},{},{},{},{},{},{},{},{},{},{}]}]}})";
+    for (const std::string bad :
+         {"", "{", "{}", R"({"GameLogic.DB_Role":{"data":[5]}})", nameless, crowded.c_str()}) {
         EXPECT_FALSE(SqlManager::SaveServerData(bad)) << bad;
     }
     {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "core/time/Timer.h"
@@ -49,18 +51,68 @@ void CollectGuids(const Json& value, std::vector<std::int64_t>& guids) {
     }
 }
 
-/// The texts of the rows of a table object.
-std::vector<std::string_view> RowsOf(std::string_view table) {
-    if (table == "null") return {};
+/// Calls `visit` with the text of each row of a table object in turn.
+void VisitRows(std::string_view table, const std::function<void(std::string_view row)>& visit) {
+    if (table == "null") return;
     Expect(table.starts_with('{'), "table");
 
-    const auto parts = JsonText::Parts(table);
-    for (std::size_t i = 0; i < parts.size(); i += 2) {
-        if (Unquote(parts[i]) != "data" || parts[i + 1] == "null") continue;
-        Expect(parts[i + 1].starts_with('['), "list of rows");
-        return JsonText::Parts(parts[i + 1]);
-    }
-    return {};
+    std::optional<std::string_view> name;
+    JsonText::VisitParts(table, [&](std::string_view part) {
+        if (!name) {
+            name = part;
+            return true;
+        }
+        if (Unquote(*std::exchange(name, std::nullopt)) != "data" || part == "null") return true;
+        Expect(part.starts_with('['), "list of rows");
+        JsonText::VisitParts(part, [&](std::string_view row) {
+            visit(row);
+            return true;
+        });
+        return false;
+    });
+}
+
+/// A list that no play can fill beyond `most`: a bigger one is a made-up save, refused before it is read.
+struct ListBound {
+    std::string_view table;
+    std::string_view member;
+    std::size_t most;
+};
+
+/// The formation has ten slots, one pet or imprint each; no fighter learns anywhere near 64 skills.
+constexpr std::size_t FormationSlots = 10;
+constexpr std::size_t MostSkills = 64;
+constexpr std::array ListBounds = {
+    ListBound{GameLogic::DB_Battle_Plan::FullName, "battle_units", FormationSlots},
+    ListBound{GameLogic::DB_Battle_Plan::FullName, "skills", MostSkills},
+    ListBound{GameLogic::DB_Pet::FullName, "skills", MostSkills},
+    ListBound{GameLogic::DB_Pet::FullName, "random_skills", MostSkills},
+};
+
+/// The name that a quoted member name stands for. Most are written without escapes and need no parsing.
+std::string NameOf(std::string_view quoted) {
+    if (quoted.find('\\') == quoted.npos) return std::string(quoted.substr(1, quoted.size() - 2));
+    return Unquote(quoted);
+}
+
+void CheckLists(std::string_view table, std::string_view row) {
+    const auto bounded = [table](const ListBound& bound) { return bound.table == table; };
+    if (!row.starts_with('{') || std::ranges::none_of(ListBounds, bounded)) return;
+
+    std::optional<std::string> name;
+    JsonText::VisitParts(row, [&](std::string_view part) {
+        if (!name) {
+            name = NameOf(part);
+            return true;
+        }
+        for (const auto& bound : ListBounds) {
+            if (bound.table == table && bound.member == *name && part.starts_with('[')) {
+                Expect(!JsonText::HasMoreParts(part, bound.most), "length of " + *name);
+            }
+        }
+        name.reset();
+        return true;
+    });
 }
 
 }  // namespace
@@ -99,12 +151,13 @@ void JsonSql::ReadMember(std::string_view quotedName, std::string_view value) {
     }
 
     auto& table = Open(*ours);
-    for (const auto row : RowsOf(value)) {
+    VisitRows(value, [&](std::string_view row) {
         Expect(saveAction_ || table.RowCount() < MaxForeignRows, "number of rows");
+        CheckLists(*ours, row);
         const auto parsed = Json::parse(row);
         CollectGuids(parsed, storedGuids_);
         table.Insert({.guid = GuidOf(parsed), .text = LaidOut(row, Stored::RowDepth)});
-    }
+    });
 }
 
 std::string JsonSql::LaidOut(std::string_view value, int depth) const {

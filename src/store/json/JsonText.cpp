@@ -36,17 +36,28 @@ std::string_view NextToken(std::string_view& rest) {
     return token;
 }
 
-/// Takes one whole value off the front of `rest`.
+/// Takes one whole value off the front of `rest`. Containers are skipped a character at a time rather than a
+/// token at a time: a long list of tiny elements is where a hostile text would put its weight.
 std::string_view NextValue(std::string_view& rest) {
-    const char* begin = nullptr;
+    rest.remove_prefix(std::min(rest.find_first_not_of(Space), rest.size()));
+    if (rest.empty() || !Opens(rest.substr(0, 1))) return NextToken(rest);
+
     int depth = 0;
+    std::size_t end = 0;
     do {
-        const auto token = NextToken(rest);
-        if (!begin) begin = token.data();
-        depth += Opens(token) - Closes(token);
-        if (depth > MaxDepth) throw std::runtime_error("The JSON text is nested too deeply");
+        const char c = rest.at(end++);
+        if (c == '"') {
+            while (rest.at(end) != '"') end += rest[end] == '\\' ? 2 : 1;
+            ++end;
+        } else if (c == '{' || c == '[') {
+            if (++depth > MaxDepth) throw std::runtime_error("The JSON text is nested too deeply");
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
     } while (depth > 0);
-    return {begin, rest.data()};
+    const auto value = rest.substr(0, end);
+    rest.remove_prefix(end);
+    return value;
 }
 
 }  // namespace
@@ -62,12 +73,25 @@ std::string_view Check(std::string_view text) {
 
 std::vector<std::string_view> Parts(std::string_view container) {
     std::vector<std::string_view> parts;
-    NextToken(container);
-    if (auto inside = container; Closes(NextToken(inside))) return parts;
-    do {
-        parts.push_back(NextValue(container));
-    } while (!Closes(NextToken(container)));
+    VisitParts(container, [&](std::string_view part) {
+        parts.push_back(part);
+        return true;
+    });
     return parts;
+}
+
+void VisitParts(std::string_view container, const std::function<bool(std::string_view part)>& visit) {
+    NextToken(container);
+    if (auto inside = container; Closes(NextToken(inside))) return;
+    do {
+        if (!visit(NextValue(container))) return;
+    } while (!Closes(NextToken(container)));
+}
+
+bool HasMoreParts(std::string_view container, std::size_t most) {
+    std::size_t count = 0;
+    VisitParts(container, [&](std::string_view) { return ++count <= most; });
+    return count > most;
 }
 
 std::string Indent(std::string_view value, int depth) {

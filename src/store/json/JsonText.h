@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,13 @@ std::string_view Check(std::string_view text);
 
 /// The elements of an array, or the names and values of an object in turn.
 std::vector<std::string_view> Parts(std::string_view container);
+
+/// Calls `visit` with the parts of `container` in the order of `Parts`, until it returns false. Holds none
+/// of them, so a container of any length costs no memory.
+void VisitParts(std::string_view container, const std::function<bool(std::string_view part)>& visit);
+
+/// Whether `container` has more than `most` parts. Stops counting there.
+bool HasMoreParts(std::string_view container, std::size_t most);
 
 /// `value` with one member a line, for a place that is `depth` levels deep.
 std::string Indent(std::string_view value, int depth);

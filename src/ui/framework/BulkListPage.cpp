@@ -20,7 +20,7 @@ void BulkListPage::OnReFocus() {
 }
 
 void BulkListPage::LateUpdate() {
-    if (isStale_) RefreshList();
+    if (isStale_ && !bulk_.IsRunning()) RefreshList();
 }
 
 void BulkListPage::ResetSelectAll() {
@@ -35,5 +35,5 @@ void BulkListPage::DismantleTicked() {
         if (tick.box->GetValue()) steps.push_back(tick.dismantle);
     }
     if (steps.empty()) return ErrorTip("没有选择任何装备");
-    StartCoroutine(RunWithProgress("分解中...", std::move(steps)));
+    bulk_ = StartCoroutine(RunWithProgress("分解中...", std::move(steps)));
 }

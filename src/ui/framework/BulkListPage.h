@@ -23,7 +23,9 @@ protected:
     /// For each row as it is drawn. "Select all" passes over a spared row, but the player may tick it.
     void BindTick(const Node& row, bool isSpared, Action dismantle);
 
-    /// Redraws at the end of the frame: once, however many dismantle replies come in it.
+    /// Redraws at the end of the frame: once, however many dismantle replies come in it. While a bulk
+    /// dismantle is under way the list waits for its end, so that the rows are not drawn again for every
+    /// few replies.
     void RefreshSoon() { isStale_ = true; }
 
     void OnReFocus() override;
@@ -41,4 +43,5 @@ private:
 
     std::vector<Tick> ticks_;
     bool isStale_ = false;
+    Engine::RoutineHandle bulk_;
 };

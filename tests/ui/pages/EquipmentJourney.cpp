@@ -161,6 +161,22 @@ TEST_F(EquipmentJourney, ABulkRefusalIsReportedAndTheRestGoOn) {
     EXPECT_THAT(Names(), ElementsAre("幻影剑"));
 }
 
+TEST_F(EquipmentJourney, ABulkDismantleRedrawsTheListOnceAtItsEnd) {
+    for (int plain = 0; plain < 20; ++plain) Own("铁剑");
+    Tap("MainPage2/bottom/btnEquip");
+    Tap(list + "top/toggle");
+    Tap("EquipPage/content/bottom/btnAllDec");
+    RunFrame();
+    EXPECT_LT(gameData().FindAll<DB_Equip>().size(), 20);
+    EXPECT_EQ(Names().size(), 20);
+    Shot("equip-dismantling");
+
+    Wait(0.2);
+    EXPECT_THAT(Pages(), ElementsAre("MainPage2", "EquipPage"));
+    EXPECT_THAT(Names(), testing::IsEmpty());
+    EXPECT_EQ(Held(Shard), 20 * 6);
+}
+
 TEST_F(EquipmentJourney, TheProgressBarGoesWhenTheListDoes) {
     for (int plain = 0; plain < 20; ++plain) Own("铁剑");
     Tap("MainPage2/bottom/btnEquip");
