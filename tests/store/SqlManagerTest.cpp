@@ -279,8 +279,16 @@ TEST_F(SqlManagerTest, TheServersCopyReplacesFileAndOpenStoreOrNothing) {
     RunFrame();
     const auto* const nameless = R"({"GameLogic.DB_User": {"data": [{"guid": 1}]},
                                      "GameLogic.DB_Role": {"data": [{"user_guid": 1, "guid": 2}]}})";
-    const std::string crowded = R"({"GameLogic.DB_Role":{"data":[{}]},"GameLogic.DB_Battle_Plan":{"data":[)"
-                                R"({"battle_units":[{},{},{},{},{},{},{},{},{},{},{}]}]}})";
+    // A copy that would sign in, but for a formation of more slots than a battle has.
+    const auto formation = [](int slots) {
+        std::string units;
+        for (int i = 0; i < slots; ++i) units += i == 0 ? "{}" : ",{}";
+        return R"({"GameLogic.DB_User": {"data": [{"guid": 1}]},
+                   "GameLogic.DB_Role": {"data": [{"user_guid": 1, "guid": 2, "name": "林远"}]},
+                   "GameLogic.DB_Battle_Plan": {"data": [{"role_guid": 2, "guid": 3, "battle_units": [)" +
+               units + "]}]}}";
+    };
+    const std::string crowded = formation(11);
     for (const std::string bad :
          {"", "{", "{}", R"({"GameLogic.DB_Role":{"data":[5]}})", nameless, crowded.c_str()}) {
         EXPECT_FALSE(SqlManager::SaveServerData(bad)) << bad;
