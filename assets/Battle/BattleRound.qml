@@ -19,6 +19,6 @@ Item {
     }
     Flash {
         item: band
-        time: 850
+        time: 750
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import "../UI/Kit"
 
-// The hub's battle view. Cards run anywhere between the two sides, so what is read lies outside them: the
-// round above the view, and the skill's name and the verdict in the strip below the player's side.
+// The hub's battle view. The skill's name, the round and the verdict lie in the air between the two sides.
+// Cards run anywhere, over that air too, so what is read there is drawn above them: a card passes beneath.
 Item {
     height: 960
     objectName: "BattleUI"
@@ -22,25 +22,31 @@ Item {
         Side {
             id: attackers
 
-            y: 424
+            y: 536
         }
     }
     Item {
         objectName: "SkillName"
         opacity: victory.visible || defeat.visible ? 0 : 1
         x: 540
-        y: 922
+        y: 478
+        z: 1
     }
     Item {
         objectName: "round"
         opacity: sides.opacity
-        x: 540
-        y: -70
+        x: 1080 - Theme.margin
+        y: 478
+        z: 1
 
         Label {
-            anchors.centerIn: parent
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             font.pixelSize: Theme.smallSize
             objectName: "text"
+            // A dark edge keeps it legible while a card of the right-hand column runs beneath it.
+            style: Text.Outline
+            styleColor: Theme.night
         }
     }
     Item {
@@ -52,19 +58,20 @@ Item {
 
             objectName: "end"
             x: 40
-            y: 860
+            y: 403
 
+            // Smaller than on a page of its own, so that it leaves the round in view.
             Verdict {
                 id: victory
 
-                height: 100
                 isWin: true
+                scale: 0.68
             }
             Verdict {
                 id: defeat
 
-                height: 100
                 isWin: false
+                scale: 0.68
             }
         }
     }
@@ -83,9 +90,9 @@ Item {
             to: 0
         }
         Entrance {
-            from: 474
+            from: 586
             target: attackers
-            to: 424
+            to: 536
         }
     }
     SequentialAnimation {

@@ -23,11 +23,11 @@ Item {
             y: 1060
         }
     }
-    // Below the player's side, where no card runs.
+    // Between the sides, above the cards that run across it.
     Item {
+        anchors.centerIn: parent
         objectName: "SkillName"
-        x: parent.width / 2
-        y: 1635
+        z: 1
     }
     Band {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -35,6 +35,7 @@ Item {
         label.objectName: "text"
         objectName: "round"
         y: 110
+        z: 1
     }
     CheckBox {
         anchors.horizontalCenter: parent.horizontalCenter

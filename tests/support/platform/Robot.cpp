@@ -4,6 +4,8 @@
 #include <QInputMethodEvent>
 #include <QTest>
 #include <charconv>
+#include <stdexcept>
+#include <utility>
 
 #include "engine/scene/Scene.h"
 #include "platform/Window.h"
@@ -160,6 +162,27 @@ QRectF Robot::Bounds(const Node& node) const {
         if (!seen->isVisible() || seen->opacity() <= 0) return {};
     }
     return item.mapRectToScene(item.boundingRect());
+}
+
+bool Robot::PaintsOver(const Node& upper, const Node& lower) const {
+    // Each item's ancestors, the window's root first.
+    const auto chain = [](const QQuickItem& item) {
+        std::vector<const QQuickItem*> items;
+        for (const auto* seen = &item; seen; seen = seen->parentItem()) items.insert(items.begin(), seen);
+        return items;
+    };
+    const auto above = chain(ItemOf(upper));
+    const auto below = chain(ItemOf(lower));
+    std::size_t shared = 0;
+    while (shared < above.size() && shared < below.size() && above[shared] == below[shared]) ++shared;
+    if (shared == 0) throw std::runtime_error("not in one window");
+    // One lies inside the other: the inner one paints later, unless it is sunk beneath its parent.
+    if (shared == below.size()) return shared < above.size() && above[shared]->z() >= 0;
+    if (shared == above.size()) return below[shared]->z() < 0;
+    // Siblings paint by their z, and those of one z in the order of their parent's list.
+    const auto siblings = above[shared - 1]->childItems();
+    const auto order = [&](const QQuickItem* item) { return std::pair(item->z(), siblings.indexOf(item)); };
+    return order(above[shared]) > order(below[shared]);
 }
 
 std::string Robot::Text(std::string_view path) const {

@@ -32,6 +32,9 @@ public:
     int RowCount(std::string_view path) const;
     /// Where in the window an object draws, or an empty rectangle while it is hidden or wholly transparent.
     QRectF Bounds(const Engine::Node& node) const;
+    /// Whether the window paints `upper` after `lower`, so that it would hide it where the two meet: later
+    /// siblings and higher `z` paint later, and an item paints before its children.
+    bool PaintsOver(const Engine::Node& upper, const Engine::Node& lower) const;
     /// Without colour tags. Of an item that is no text itself, such as a button: the first text on it.
     std::string Text(std::string_view path) const;
 

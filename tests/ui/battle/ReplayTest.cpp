@@ -54,8 +54,9 @@ protected:
         return cards;
     }
 
-    /// Each text of a view that a card, a number or a verdict lies over now, as "text under what". Numbers
-    /// keep inside the view, clear of what its owner shows around it.
+    /// Each text of a view that something painted over it meets now, as "text under what", and each text
+    /// that a card would pass over, as "text beneath card". Numbers keep inside the view, clear of what its
+    /// owner shows around it.
     std::set<std::string> CoveredTexts(const std::string& view, const std::map<std::string, Node>& cards) {
         using Items = std::vector<std::pair<std::string, Node>>;
         Items texts = {{"round", Find(view + "/round/text")}};
@@ -75,6 +76,8 @@ protected:
             const auto path = fmt::format("{}/other/end/{}", view, verdict);
             if (IsShown(path)) covers.emplace_back(verdict, Find(path));
         }
+        // A banner that comes as another goes must not cross it either.
+        covers.insert(covers.end(), texts.begin(), texts.end());
 
         std::set<std::string> covered;
         const auto stage = robot().Bounds(Find(view));
@@ -84,11 +87,16 @@ protected:
                 covered.insert("number outside");
         }
         for (const auto& [text, node] : texts) {
+            // Cards run anywhere between the sides, so whatever is read there must lie on top of them.
+            for (const auto& [card, face] : cards) {
+                if (!robot().PaintsOver(node, face)) covered.insert(text + " beneath " + card);
+            }
             const auto bounds = robot().Bounds(node);
             if (bounds.isEmpty()) continue;
             ++textsSeen;
             for (const auto& [cover, over] : covers) {
-                if (bounds.intersects(robot().Bounds(over))) covered.insert(text + " under " + cover);
+                if (over != node && robot().PaintsOver(over, node) && bounds.intersects(robot().Bounds(over)))
+                    covered.insert(text + " under " + cover);
             }
         }
         return covered;
