@@ -123,7 +123,7 @@ const ItemHandle::Effect* ItemHandle::FindEffect(UseEffectType type) {
              return std::nullopt;
          },
          [](ItemHandle& self, const ItemUseEffect& effect) {
-             self.gameData().Add(DB_Skill(effect.arg1(), self.role_guid()));
+             self.gameData().Add(DB_Skill(self.role_guid(), effect.arg1()));
          }},
         {UseEffectType::LearnDanFang,
          [](const ItemHandle& self, const ItemInfoConfig& item, const ItemUseEffect& effect,
@@ -145,7 +145,7 @@ const ItemHandle::Effect* ItemHandle::FindEffect(UseEffectType type) {
              return std::nullopt;
          },
          [](ItemHandle& self, const ItemUseEffect& effect) {
-             self.gameData().Add(DB_GongFa(effect.arg1(), self.role_guid()));
+             self.gameData().Add(DB_GongFa(self.role_guid(), effect.arg1()));
          }},
         {UseEffectType::GetItemReward,
          [](const ItemHandle&, const ItemInfoConfig&, const ItemUseEffect& effect, UseState&) -> Check {

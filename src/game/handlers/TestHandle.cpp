@@ -179,7 +179,7 @@ void TestHandle::GetAllSkill() {
     for (const auto* config : ConfigManager::GetConfigs<SkillConfig>()) {
         const auto id = static_cast<std::uint32_t>(config->Id);
         const auto isThisSkill = [id](const DB_Skill& held) { return held.config_id == id; };
-        if (!gameData().Exists<DB_Skill>(isThisSkill)) gameData().Add(DB_Skill(id, role_guid()));
+        if (!gameData().Exists<DB_Skill>(isThisSkill)) gameData().Add(DB_Skill(role_guid(), id));
     }
 }
 

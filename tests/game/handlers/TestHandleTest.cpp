@@ -97,7 +97,7 @@ TEST_F(TestRequests, GiftsStopAtTheLargestAmount) {
 }
 
 TEST_F(TestRequests, EverythingCanBeHadAndWipedAndTheGameGoesOn) {
-    Put(DB_Skill(Skill::Slash, role().guid));
+    Put(DB_Skill(role().guid, Skill::Slash));
     SetLevel(LevelType::Cultivation, 2, 50);
 
     Send<CS_TEST_ALL_FUNC_REQ>();
