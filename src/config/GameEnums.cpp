@@ -19,6 +19,10 @@ std::string EnumName(BattleAttrType type) {
 #undef X
 }
 
+std::string EnumName(LevelType type) {
+    return NameAt(ToInt(type), {"Cultivation", "Physical", "Forging", "Alchemy"});
+}
+
 std::string EnumName(GameQualityType quality) {
     return NameAt(ToInt(quality), {"Ordinary", "Profound", "Spiritual", "Immortal", "Taoist", "Divine"});
 }

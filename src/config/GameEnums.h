@@ -109,6 +109,7 @@ constexpr int ToInt(Enum value) {
 
 /// The enumerator's name, or the number of a value that has none.
 std::string EnumName(BattleAttrType type);
+std::string EnumName(LevelType type);
 std::string EnumName(GameQualityType quality);
 std::string EnumName(UseLimitType type);
 std::string EnumName(TaskTargetType type);

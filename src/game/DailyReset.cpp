@@ -32,7 +32,7 @@ void RenewDailyTasks(SessionData& data) {
         if (ConfigManager::Require<TaskInfoConfig>(task->config_id).IsDailyTask()) data.Remove(*task, false);
     }
     for (const auto* config : ConfigManager::GetConfigs<TaskInfoConfig>()) {
-        if (config->IsDailyTask()) data.Add(DB_Task(config->Id, data.role().guid), false);
+        if (config->IsDailyTask()) data.Add(DB_Task(data.role().guid, config->Id), false);
     }
 }
 

@@ -64,7 +64,7 @@ void GameSession::TryCreateInitData() {
         return held.config_id == GameConst::Init_GongFa_Id;
     };
     if (!data.Exists<DB_GongFa>(isFirstMethod))
-        data.Add(DB_GongFa(GameConst::Init_GongFa_Id, role_guid()), false);
+        data.Add(DB_GongFa(role_guid(), GameConst::Init_GongFa_Id), false);
 
     if (ConfigManager::TryGetConfig<BattleMapConfig>(data.role().battle_map_id)) return;
     const auto areas = ConfigManager::GetConfigs<BattleMapConfig>();

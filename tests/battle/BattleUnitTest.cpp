@@ -44,7 +44,7 @@ TEST_F(Units, AMonstersCoolDownsOutlastItsUnit) {
 }
 
 TEST_F(Units, ComeFromPetsAndImprints) {
-    GameLogic::DB_Pet pet(1, Monster::Wolf);
+    GameLogic::DB_Pet pet(std::int64_t{1}, Monster::Wolf);
     pet.lv = 2;
     pet.attrs.emplace_back(pet.guid, BattleAttrType::Health, 50);
     pet.skills.emplace_back(pet.guid, Skill::Bite, 2);

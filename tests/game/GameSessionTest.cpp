@@ -25,8 +25,8 @@ protected:
     }
 
     static std::vector<std::int64_t> LearnSkills() {
-        return {Put(DB_Skill(Skill::Firestorm, role().guid))->guid,
-                Put(DB_Skill(Skill::Slash, role().guid))->guid};
+        return {Put(DB_Skill(role().guid, Skill::Firestorm))->guid,
+                Put(DB_Skill(role().guid, Skill::Slash))->guid};
     }
 };
 
@@ -126,7 +126,7 @@ TEST_F(GameSessionTest, OnlyWornEquipmentAndPractisedGongFaAddToTheLevelsAttribu
     SetLevel(LevelType::Cultivation, 3);
     const auto equip = Put(DB_Equip(role().guid));
     equip->attrs.emplace_back(equip->guid, 1, 1, 1);
-    const auto gongFa = Put(DB_GongFa(GongFa::IronBody, role().guid));
+    const auto gongFa = Put(DB_GongFa(role().guid, GongFa::IronBody));
     gongFa->exp = MaxAmount;
     EXPECT_EQ(health(), 3000);
 

@@ -74,10 +74,10 @@ TEST_F(Rank, ABareSaveFightsAloneAtLevelOneAndAWinPaysNothing) {
 }
 
 TEST_F(Rank, AnOpponentBringsItsGearSkillsAndPetsButNoImprints) {
-    DB_GongFa gongFa(GongFa::IronBody, OpponentGuid);
+    DB_GongFa gongFa(OpponentGuid, GongFa::IronBody);
     gongFa.exp = 3300;
     gongFa.equip_type = GongFaEquipType::Less;
-    const DB_Skill skill(Skill::Firestorm, OpponentGuid);
+    const DB_Skill skill(OpponentGuid, Skill::Firestorm);
     DB_Pet pet(OpponentGuid + 1, Monster::Ghost);
     pet.attrs.emplace_back(pet.guid, BattleAttrType::Health, 50);
     DB_Share imprint(OpponentGuid);
@@ -104,7 +104,7 @@ TEST_F(Rank, AHostileSaveGetsNoResponseAndChangesNothing) {
     overRefined.enhanced_count = 4'000'000'000;
     auto learnedPet = pet;
     learnedPet.skills.resize(1000, pet.skills.front());
-    const DB_Skill skill(Skill::Slash, OpponentGuid);
+    const DB_Skill skill(OpponentGuid, Skill::Slash);
     auto endlessPlan = PlanWith(pet, {});
     endlessPlan.skills.assign(1000, skill.guid);
     auto crowdedPlan = PlanWith(pet, {0});

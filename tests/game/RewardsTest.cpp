@@ -125,8 +125,8 @@ TEST_F(RewardsTest, ForgedEquipmentTakesThePrevailingQualityAndGrade) {
         std::vector<DB_EquipAttr> qualities;
         std::vector<DB_EquipAttr> grades;
         for (const auto value : values) {
-            qualities.emplace_back(1, 1, value, 9);
-            grades.emplace_back(1, 1, 9, value);
+            qualities.emplace_back(std::int64_t{1}, 1, value, 9);
+            grades.emplace_back(std::int64_t{1}, 1, 9, value);
         }
         EXPECT_EQ(ToInt(ForgingCommon::GetEquipQuality(qualities)), prevailing) << PrintToString(values);
         EXPECT_EQ(int(ForgingCommon::GetEquipLv(grades)), prevailing) << PrintToString(values);

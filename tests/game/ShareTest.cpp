@@ -43,12 +43,12 @@ protected:
 
 TEST_F(Share, TheOwnCodeHoldsTheMergedAttributesAndThePlansSkills) {
     SetLevel(LevelType::Cultivation, 3);
-    const auto gongFa = Put(DB_GongFa(GongFa::IronBody, role().guid));
+    const auto gongFa = Put(DB_GongFa(role().guid, GongFa::IronBody));
     gongFa->exp = 3300;
     gongFa->equip_type = GongFaEquipType::Main;
-    const auto slash = Put(DB_Skill(Skill::Slash, role().guid));
+    const auto slash = Put(DB_Skill(role().guid, Skill::Slash));
     slash->lv = 2;
-    gameData().GetBattlePlan(0)->skills = {Put(DB_Skill(Skill::Firestorm, role().guid))->guid, 0,
+    gameData().GetBattlePlan(0)->skills = {Put(DB_Skill(role().guid, Skill::Firestorm))->guid, 0,
                                            slash->guid};
 
     const auto code = SendCode(1, "").content();
@@ -68,7 +68,7 @@ TEST_F(Share, TheOwnCodeHoldsTheMergedAttributesAndThePlansSkills) {
 
 TEST_F(Share, EvenAnOddRolesCodeCanBeRead) {
     role().name = std::string(31, 'a') + "林远";
-    const auto slash = Put(DB_Skill(Skill::Slash, role().guid));
+    const auto slash = Put(DB_Skill(role().guid, Skill::Slash));
     gameData().GetBattlePlan(0)->skills = {slash->guid, slash->guid};
     PutRows("BattleAttrNumber", R"({"Id": 1, "Speed": -5})");
 

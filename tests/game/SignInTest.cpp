@@ -89,7 +89,7 @@ TEST_F(SignInTest, ComingBackOnTheSameDayFindsEverythingAsItWas) {
     DB_Equip sword(role().guid);
     sword.name = "铁剑";
     Put(sword);
-    Put(DB_Skill(Skill::Slash, role().guid));
+    Put(DB_Skill(role().guid, Skill::Slash));
     Put(DB_DanFang(role().guid, Recipe::ExpPill));
     Put(DB_Pet::SimpleRandom(role().guid, Monster::Wolf));
     gameData().GetBattlePlan(0);
@@ -113,7 +113,7 @@ TEST_F(SignInTest, TheFirstSignInOfADayRenewsWhatIsDaily) {
     const auto yesterday = SignIn();
     SetLevel(LevelType::Cultivation, 11);
     role().monster_ls_today_count = role().exp_dan_use_count = 7;
-    Put(DB_Task(Task::NotDaily, role().guid));
+    Put(DB_Task(role().guid, Task::NotDaily));
     for (const auto& task : gameData().FindAll<DB_Task>()) {
         task->battle_win_count = 2;
         gameData().UpdateData(*task);
@@ -156,7 +156,7 @@ TEST_F(SignInTest, ANewVersionCountsAsANewDayOnce) {
 
 TEST_F(SignInTest, WhatTheTablesNoLongerHoldIsRepairedAtAnySignIn) {
     SignIn();
-    Put(DB_Task(404, role().guid));
+    Put(DB_Task(role().guid, 404));
     role().battle_map_id = role().map_id = 404;
     role().position = {9, 9};
 

@@ -200,7 +200,7 @@ TEST_F(ViewTest, ALongListDrawsOnlyWhatIsInViewAndAnyRowCanBeTapped) {
     EXPECT_EQ(list->view().GetOr<double>("contentHeight"), 99900);
     EXPECT_LT(std::ranges::count_if(list->Children(), [](auto& row) { return ItemOf(row).isVisible(); }), 20);
 
-    list->Children().front()->SetAsLastSibling();
+    list->Children().front()->SetParent(list);
     Tap("Page/items/998");
     EXPECT_EQ(tapped, 0);
     EXPECT_THROW(Tap("Page/items/999"), std::runtime_error);

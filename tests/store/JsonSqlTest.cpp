@@ -28,7 +28,8 @@ protected:
 
 TEST_F(JsonSqlTest, RowsAreSnapshotsThatKeepTheirPlaceAndAreSavedOnceAFrame) {
     const auto sql = Open("");
-    std::vector<DB_Item> items = {{1, 10, 1}, {1, 11, 2}, {1, 12, 3}, {1, 13, 4}};
+    constexpr std::int64_t owner = 1;
+    std::vector<DB_Item> items = {{owner, 10, 1}, {owner, 11, 2}, {owner, 12, 3}, {owner, 13, 4}};
     for (const auto& item : items) sql->Insert(item);
 
     items[0].count = 100;
@@ -54,7 +55,7 @@ TEST_F(JsonSqlTest, OnlyRealChangesAndFailedUpdatesAskForASave) {
     RunFrame();
     EXPECT_THAT(saves, IsEmpty());
 
-    sql->Update(DB_Item(1, 2, 3));
+    sql->Update(DB_Item(std::int64_t{1}, 2, 3));
     RunFrame();
     EXPECT_THAT(log.TakeErrors(), ElementsAre("更新失败 找不到符合条件的数据:GameLogic.DB_Item"));
     sql->Clear();

@@ -87,7 +87,7 @@ TEST_F(RecordsTest, RandomPetsFollowTheirOdds) {
     std::set<std::uint32_t> values;
     std::set<std::pair<int, int>> skills;
     for (int i = 0; i < 57 * rounds; ++i) {
-        const auto pet = DB_Pet::SimpleRandom(1, Monster::Wolf);
+        const auto pet = DB_Pet::SimpleRandom(std::int64_t{1}, Monster::Wolf);
         ++byQuality.at(pet.GetQuality() - 1);
         ++bySkillCount.at(pet.skills.size() - 1);
         ASSERT_EQ(pet.is_lock, pet.GetQuality() >= 3);
@@ -105,7 +105,7 @@ TEST_F(RecordsTest, RandomPetsFollowTheirOdds) {
 }
 
 TEST_F(RecordsTest, ARerollPreviewsNewNumbersForTheSameEntries) {
-    DB_Pet pet(1, Monster::Wolf);
+    DB_Pet pet(std::int64_t{1}, Monster::Wolf);
     pet.attrs = {{pet.guid, BattleAttrType::Speed, 500}, {pet.guid, BattleAttrType::Hit, 600}};
     pet.skills = {{pet.guid, Skill::Claw, 9}};
     pet.RandomAttr();
@@ -148,7 +148,7 @@ TEST_F(RecordsTest, RecordsGiveTheirAttributes) {
     EXPECT_EQ(equip->attrs[0].GetValue(), 2000u);
     EXPECT_EQ(health(GetGameBattleAttr(std::vector{equip, equip})), 2 * (2200 + 1100));
 
-    DB_Pet pet(1, Monster::Ghost);
+    DB_Pet pet(std::int64_t{1}, Monster::Ghost);
     pet.attrs = {{pet.guid, BattleAttrType::Health, 50}};
     EXPECT_EQ(health(GetGameBattleAttr(pet)), 1500);
 

@@ -98,11 +98,11 @@ TEST_F(SessionDataTest, AnotherVersionDropsRecordsWhoseRowsAreGone) {
     const auto role = NewRole("0.9");
     for (const auto id : {404, Item::Herb}) SqlManager::Insert(DB_Item(role.guid, id, 1));
     for (const auto id : {404, Monster::Wolf}) SqlManager::Insert(DB_Pet(role.guid, id));
-    for (const auto id : {404, GongFa::SwiftWind}) SqlManager::Insert(DB_GongFa(id, role.guid));
-    for (const auto id : {404, Skill::Slash}) SqlManager::Insert(DB_Skill(id, role.guid));
+    for (const auto id : {404, GongFa::SwiftWind}) SqlManager::Insert(DB_GongFa(role.guid, id));
+    for (const auto id : {404, Skill::Slash}) SqlManager::Insert(DB_Skill(role.guid, id));
     for (const auto id : {404, Recipe::ExpPill}) SqlManager::Insert(DB_DanFang(role.guid, id));
-    SqlManager::Insert(DB_Map_Plant(1, Item::Seedling));
-    SqlManager::Insert(DB_Map_Ore(1, Item::Iron));
+    SqlManager::Insert(DB_Map_Plant(std::int64_t{1}, Item::Seedling));
+    SqlManager::Insert(DB_Map_Ore(std::int64_t{1}, Item::Iron));
     SqlManager::Insert(DB_Map_Npc(1));
 
     EXPECT_FALSE(data.Init(role));

@@ -41,7 +41,7 @@ protected:
         return Engine::Files::Read(TestData("store/PlayerData." + extension)).value();
     }
 
-    static void AddItem() { SqlManager::Insert(DB_Item(1, 2, 3)); }
+    static void AddItem() { SqlManager::Insert(DB_Item(std::int64_t{1}, 2, 3)); }
 
     static std::size_t ItemsOnDisk() {
         bool isExist = false;
@@ -170,7 +170,7 @@ TEST_F(SqlManagerTest, AReadOnlyStoreDoesNotDisplaceTheSave) {
     AddItem();
     bool isExist = false;
     const auto opponent = JsonSql::GetJsonSql("{}", {}, isExist);
-    opponent->Insert(DB_Item(4, 5, 6));
+    opponent->Insert(DB_Item(std::int64_t{4}, 5, 6));
     RunFrame();
     EXPECT_EQ(ItemsOnDisk(), 1u);
 }
@@ -194,16 +194,16 @@ TEST_F(SqlManagerTest, DeletedDataStaysDeleted) {
 }
 
 TEST_F(SqlManagerTest, IdentifiersRiseAboveAllStoredOnesWhateverTheClockDoes) {
-    const DB_Item first(1, 2, 3);
+    const DB_Item first(std::int64_t{1}, 2, 3);
     EXPECT_EQ(first.guid, (1'749'988'800'000 - 1'288'834'974'657) << 22 | 0x21000);
 
     Jump(TimeTool::Day);
-    DB_Pet pet(1, 2);
+    DB_Pet pet(std::int64_t{1}, 2);
     Jump(TimeTool::Day);
     const auto nested = pet.attrs.emplace_back(pet.guid, BattleAttrType::Hit, 1).guid;
     SqlManager::Insert(pet);
     Jump(-3 * TimeTool::Day);
-    EXPECT_GT(DB_Pet(1, 2).guid, pet.guid);
+    EXPECT_GT(DB_Pet(std::int64_t{1}, 2).guid, pet.guid);
 
     Restart();
     EXPECT_THAT(SqlManager::Select<DB_Pet>(), SizeIs(1));
@@ -305,7 +305,7 @@ TEST_F(SqlManagerTest, TheServersCopyReplacesFileAndOpenStoreOrNothing) {
     ASSERT_TRUE(SqlManager::SaveServerData(Golden("json")));
     RunFrame();
     EXPECT_EQ(SqlManager::Test_GetJson(), Golden("json"));
-    EXPECT_GT(DB_Item(1, 2, 3).guid, SqlManager::SelectOne<DB_Item>()->guid);
+    EXPECT_GT(DB_Item(std::int64_t{1}, 2, 3).guid, SqlManager::SelectOne<DB_Item>()->guid);
 
     AddItem();
     RunFrame();

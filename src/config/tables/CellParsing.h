@@ -1,9 +1,12 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string_view>
 #include <vector>
 
 #include "core/text/StringExtend.h"
+#include "engine/Log.h"
 
 /// The shapes that list cells have: "|" between the entries and "," between the numbers of one entry.
 namespace CellParsing {
@@ -22,6 +25,17 @@ std::vector<Entry> StrictEntries(std::string_view cell) {
     std::vector<Entry> entries;
     for (const auto& piece : StringExtend::Split(cell, '|')) entries.emplace_back(piece);
     return entries;
+}
+
+/// The same for a cell that its row needs: an empty one is logged, naming the table and the row, and gives no
+/// entries.
+template <class Entry>
+std::vector<Entry> RequiredEntries(std::string_view cell, std::string_view table, int id) {
+    if (cell.empty()) {
+        Engine::Log::Error(fmt::format("{}配置错误:{}", table, id));
+        return {};
+    }
+    return StrictEntries<Entry>(cell);
 }
 
 /// Entries derived from `TypedEntry`. An empty cell has none.

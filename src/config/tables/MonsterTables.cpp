@@ -7,7 +7,6 @@
 #include "config/ConfigManager.h"
 #include "config/tables/CellParsing.h"
 #include "core/random/MathTools.h"
-#include "core/services/Debug.h"
 
 void MonsterInfoConfig::OnLoad() {
     std::vector<const SkillConfig*> skills;
@@ -59,9 +58,5 @@ std::vector<GameQualityType> MonsterStateInfoConfig::GetGameQualityTypes() const
 }
 
 void MonsterCommonReward::OnLoad() {
-    if (Reward.empty()) {
-        ZelvoEngine::Debug::LogError(fmt::format("MonsterCommonReward配置错误:{}", Id));
-        return;
-    }
-    rewards_ = CellParsing::StrictEntries<ProbabilityRangeReward>(Reward);
+    rewards_ = CellParsing::RequiredEntries<ProbabilityRangeReward>(Reward, "MonsterCommonReward", Id);
 }

@@ -60,10 +60,6 @@ std::optional<std::int64_t> TryGetInt64(std::string_view target) {
     return TryRead<std::int64_t>(target);
 }
 
-std::optional<float> TryGetFloat(std::string_view target) {
-    return TryRead<float>(target);
-}
-
 std::int32_t GetInt(std::string_view target) {
     return Read<std::int32_t>(target);
 }

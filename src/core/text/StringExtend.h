@@ -17,7 +17,6 @@ std::vector<std::string> Split(std::string_view target, char separator);
 
 std::optional<std::int32_t> TryGetInt(std::string_view target);
 std::optional<std::int64_t> TryGetInt64(std::string_view target);
-std::optional<float> TryGetFloat(std::string_view target);
 
 /// These throw for a text that is no number.
 std::int32_t GetInt(std::string_view target);

@@ -31,7 +31,6 @@ public:
     /// Makes this the last child, which is drawn on top. Its offset from its parent stays as it is.
     void SetParent(const Node& parent);
     void SetParentKeepingPosition(const Node& parent);
-    void SetAsLastSibling() { SetParent(Parent()); }
     std::vector<Node> Children() const;
     /// The descendant at a path of names such as "content/title/btnClose", active or not; or absent.
     Node Find(std::string_view path);

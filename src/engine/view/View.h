@@ -54,9 +54,6 @@ public:
     virtual void SetSize(Vector2 size) = 0;
     virtual Vector2 Scale() const = 0;
     virtual void SetScale(Vector2 scale) = 0;
-
-    /// Lays the item out now rather than before the next drawing.
-    virtual void RebuildLayout() = 0;
 };
 
 /// A new copy of a template: an item, and below it the nearest items that have names.

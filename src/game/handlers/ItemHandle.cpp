@@ -1,5 +1,7 @@
 #include "game/handlers/ItemHandle.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "core/random/Random.h"
@@ -8,6 +10,7 @@
 namespace GameLogic {
 
 using namespace GameProtocol;
+using ItemUseEffect = ItemInfoConfig::ItemUseEffect;
 
 namespace {
 
@@ -72,63 +75,113 @@ bool ItemHandle::CheckLimit(const ItemInfoConfig::ItemUseLimit& limit) const {
     return false;
 }
 
-std::optional<Refusal> ItemHandle::CheckEffects(const ItemInfoConfig& item) const {
-    // Each effect is judged as if the ones before it had been applied.
-    std::int64_t pillsToday = role().exp_dan_use_count;
+/// What the effects judged so far in one use would have done.
+struct ItemHandle::UseState {
+    std::int64_t pillsToday;
     std::set<std::pair<UseEffectType, int>> lessons;
 
+    /// Whether the use teaches this lesson twice.
+    bool IsRepeated(const ItemUseEffect& effect) {
+        return !lessons.emplace(effect.type(), effect.arg1()).second;
+    }
+};
+
+/// A kind of effect that a use applies: why it cannot follow the effects before it in the use, if it cannot,
+/// and what it does.
+struct ItemHandle::Effect {
+    using Check = std::optional<Refusal> (*)(const ItemHandle& self, const ItemInfoConfig& item,
+                                             const ItemUseEffect& effect, UseState& use);
+    using Apply = void (*)(ItemHandle& self, const ItemUseEffect& effect);
+
+    UseEffectType type;
+    Check check;
+    Apply apply;
+};
+
+const ItemHandle::Effect* ItemHandle::FindEffect(UseEffectType type) {
+    using Check = std::optional<Refusal>;
+    static constexpr Effect effects[] = {
+        {UseEffectType::AddCultivationExp,
+         [](const ItemHandle& self, const ItemInfoConfig& item, const ItemUseEffect&,
+            UseState& use) -> Check {
+             if (++use.pillsToday > self.gameData().GetRealmLimits().ExpDanUseCount) {
+                 return Refuse(-11, "已达今日使用上限:{}", item.Name);
+             }
+             return std::nullopt;
+         },
+         [](ItemHandle& self, const ItemUseEffect& effect) {
+             AddCapped(self.role().cultivation_time, Numeric::Saturate<std::uint32_t>(effect.arg1()));
+             self.role().exp_dan_use_count += 1;
+             self.gameData().UpdateData(self.role());
+         }},
+        {UseEffectType::LearnSkill,
+         [](const ItemHandle& self, const ItemInfoConfig& item, const ItemUseEffect& effect,
+            UseState& use) -> Check {
+             if (use.IsRepeated(effect) || Knows<DB_Skill>(self.gameData(), effect.arg1())) {
+                 return Refuse(-5, "该技能已经学会了:{}", item.Name);
+             }
+             return std::nullopt;
+         },
+         [](ItemHandle& self, const ItemUseEffect& effect) {
+             self.gameData().Add(DB_Skill(self.role_guid(), effect.arg1()));
+         }},
+        {UseEffectType::LearnDanFang,
+         [](const ItemHandle& self, const ItemInfoConfig& item, const ItemUseEffect& effect,
+            UseState& use) -> Check {
+             if (use.IsRepeated(effect) || Knows<DB_DanFang>(self.gameData(), effect.arg1())) {
+                 return Refuse(-22, "该功法已经学会了:{}", item.Name);
+             }
+             return std::nullopt;
+         },
+         [](ItemHandle& self, const ItemUseEffect& effect) {
+             self.gameData().Add(DB_DanFang(self.role_guid(), effect.arg1()));
+         }},
+        {UseEffectType::LearnGongFa,
+         [](const ItemHandle& self, const ItemInfoConfig& item, const ItemUseEffect& effect,
+            UseState& use) -> Check {
+             if (use.IsRepeated(effect) || Knows<DB_GongFa>(self.gameData(), effect.arg1())) {
+                 return Refuse(-5, "该功法已经学会了:{}", item.Name);
+             }
+             return std::nullopt;
+         },
+         [](ItemHandle& self, const ItemUseEffect& effect) {
+             self.gameData().Add(DB_GongFa(self.role_guid(), effect.arg1()));
+         }},
+        {UseEffectType::GetItemReward,
+         [](const ItemHandle&, const ItemInfoConfig&, const ItemUseEffect& effect, UseState&) -> Check {
+             ConfigManager::Require<ItemInfoConfig>(effect.arg1());
+             return std::nullopt;
+         },
+         [](ItemHandle& self, const ItemUseEffect& effect) {
+             self.AddItemDataAndUpdate(effect.arg1(), Numeric::Saturate<std::uint32_t>(effect.arg2()));
+         }},
+        {UseEffectType::RandomPet,
+         [](const ItemHandle&, const ItemInfoConfig&, const ItemUseEffect&, UseState&) -> Check {
+             return std::nullopt;
+         },
+         [](ItemHandle& self, const ItemUseEffect&) {
+             const auto* monster =
+                 ZelvoEngine::Random::GetRandom(ConfigManager::GetConfigs<MonsterInfoConfig>());
+             self.gameData().Add(DB_Pet::SimpleRandom(self.role_guid(), monster->Id));
+         }},
+    };
+    const auto* found = std::ranges::find(effects, type, &Effect::type);
+    return found == std::end(effects) ? nullptr : found;
+}
+
+std::optional<Refusal> ItemHandle::CheckEffects(const ItemInfoConfig& item) const {
+    // Each effect is judged as if the ones before it had been applied.
+    UseState use{.pillsToday = role().exp_dan_use_count, .lessons = {}};
     for (const auto& effect : item.GetItemUseEffects()) {
-        const auto isRepeated = [&] { return !lessons.emplace(effect.type(), effect.arg1()).second; };
-        switch (effect.type()) {
-            case UseEffectType::AddCultivationExp:
-                if (++pillsToday > gameData().GetRealmLimits().ExpDanUseCount) {
-                    return Refuse(-11, "已达今日使用上限:{}", item.Name);
-                }
-                break;
-            case UseEffectType::LearnSkill:
-                if (isRepeated() || Knows<DB_Skill>(gameData(), effect.arg1())) {
-                    return Refuse(-5, "该技能已经学会了:{}", item.Name);
-                }
-                break;
-            case UseEffectType::LearnDanFang:
-                if (isRepeated() || Knows<DB_DanFang>(gameData(), effect.arg1())) {
-                    return Refuse(-22, "该功法已经学会了:{}", item.Name);
-                }
-                break;
-            case UseEffectType::LearnGongFa:
-                if (isRepeated() || Knows<DB_GongFa>(gameData(), effect.arg1())) {
-                    return Refuse(-5, "该功法已经学会了:{}", item.Name);
-                }
-                break;
-            case UseEffectType::GetItemReward: ConfigManager::Require<ItemInfoConfig>(effect.arg1()); break;
-            case UseEffectType::RandomPet: break;
-            default: return Refusal{-11};
-        }
+        const auto* kind = FindEffect(effect.type());
+        if (!kind) return Refusal{-11};
+        if (auto refusal = kind->check(*this, item, effect, use)) return refusal;
     }
     return std::nullopt;
 }
 
-void ItemHandle::HandleUseEffect(const ItemInfoConfig::ItemUseEffect& effect) {
-    switch (effect.type()) {
-        case UseEffectType::AddCultivationExp:
-            AddCapped(role().cultivation_time, Numeric::Saturate<std::uint32_t>(effect.arg1()));
-            role().exp_dan_use_count += 1;
-            gameData().UpdateData(role());
-            break;
-        case UseEffectType::LearnSkill: gameData().Add(DB_Skill(effect.arg1(), role_guid())); break;
-        case UseEffectType::LearnDanFang: gameData().Add(DB_DanFang(role_guid(), effect.arg1())); break;
-        case UseEffectType::LearnGongFa: gameData().Add(DB_GongFa(effect.arg1(), role_guid())); break;
-        case UseEffectType::GetItemReward:
-            AddItemDataAndUpdate(effect.arg1(), Numeric::Saturate<std::uint32_t>(effect.arg2()));
-            break;
-        case UseEffectType::RandomPet: {
-            const auto* monster =
-                ZelvoEngine::Random::GetRandom(ConfigManager::GetConfigs<MonsterInfoConfig>());
-            gameData().Add(DB_Pet::SimpleRandom(role_guid(), monster->Id));
-            break;
-        }
-        default: break;
-    }
+void ItemHandle::HandleUseEffect(const ItemUseEffect& effect) {
+    if (const auto* kind = FindEffect(effect.type())) kind->apply(*this, effect);
 }
 
 }  // namespace GameLogic

@@ -12,6 +12,11 @@ class ItemHandle final : public BaseHandle {
 
     GameProtocol::CS_USE_ITEM_RSP USE_ITEM(const GameProtocol::CS_USE_ITEM_REQ& req);
 
+    struct UseState;
+    struct Effect;
+    /// The kinds of effect that a use can apply; none for any other kind, which refuses the use.
+    static const Effect* FindEffect(UseEffectType type);
+
     bool CheckLimit(const ItemInfoConfig::ItemUseLimit& limit) const;
     /// Why one more use of the item cannot be applied as a whole, if it cannot.
     std::optional<Refusal> CheckEffects(const ItemInfoConfig& item) const;

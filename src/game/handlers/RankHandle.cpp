@@ -12,17 +12,11 @@ void RankHandle::BindEvent() {
 }
 
 CS_RANK_BATTLE_RSP RankHandle::RANK_BATTLE(const CS_RANK_BATTLE_REQ& req) {
-    bool isStore = false;
-    const auto save = JsonSql::GetJsonSql(req.json(), {}, isStore);
-    if (!isStore) Debug::LogError("解析错误");
+    auto record = RankCommon::Battle(req.json());
+    if (!record) throw std::invalid_argument("The opponent's save holds no role");
 
-    const auto firstRole = save->SelectOne<DB_Role>();
-    if (!firstRole) throw std::invalid_argument("The opponent's save holds no role");
-
-    RankData opponent;
-    opponent.Init(save, *firstRole);
     CS_RANK_BATTLE_RSP rsp;
-    *rsp.mutable_record() = RankCommon::Battle(opponent);
+    *rsp.mutable_record() = std::move(*record);
     return rsp;
 }
 

@@ -73,7 +73,7 @@ CS_TEST_COMMON_RSP TestHandle::TEST_COMMON(const CS_TEST_COMMON_REQ& req) {
         case Type::GetPlantTime:
         case Type::RandomEquip: AddToRole(&DB_Role::plant_add_time, PlantSeconds); break;
         case Type::RankTest:
-            if (auto record = RankBattle(SqlManager::Test_GetJson()))
+            if (auto record = RankCommon::Battle(SqlManager::Test_GetJson()))
                 *rsp.mutable_record() = std::move(*record);
             break;
         case Type::Ads_GetRandomLs: rsp.set_arg1(GrantAdvertLs()); break;
@@ -179,7 +179,7 @@ void TestHandle::GetAllSkill() {
     for (const auto* config : ConfigManager::GetConfigs<SkillConfig>()) {
         const auto id = static_cast<std::uint32_t>(config->Id);
         const auto isThisSkill = [id](const DB_Skill& held) { return held.config_id == id; };
-        if (!gameData().Exists<DB_Skill>(isThisSkill)) gameData().Add(DB_Skill(id, role_guid()));
+        if (!gameData().Exists<DB_Skill>(isThisSkill)) gameData().Add(DB_Skill(role_guid(), id));
     }
 }
 
@@ -241,18 +241,6 @@ PB_BATTLE_RECORD TestHandle::ShareBattle() {
     const auto attackers = session().GetBattleFormation();
     return BattleCommon::Fight(attackers,
                                LineUp({RoundBattle::CreateTest(GameShare::GetPlayerShareData(session()))}));
-}
-
-std::optional<PB_BATTLE_RECORD> TestHandle::RankBattle(std::string_view storeText) {
-    bool isStore = false;
-    const auto store = JsonSql::GetJsonSql(storeText, {}, isStore);
-    if (!isStore) Debug::LogError("解析错误");
-
-    const auto opponent = store->SelectOne<DB_Role>();
-    if (!opponent) return std::nullopt;
-
-    const auto attackers = session().GetBattleFormation();
-    return BattleCommon::Fight(attackers, RankCommon::GetRankFormation(store, *opponent));
 }
 
 }  // namespace GameLogic

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 #include "game/handlers/BaseHandle.h"
 
@@ -57,8 +55,6 @@ private:
     // These battles pay nothing and count for nothing.
     GameProtocol::PB_BATTLE_RECORD TestBattle();
     GameProtocol::PB_BATTLE_RECORD ShareBattle();
-    /// Against the first role of a store's text, if it has one.
-    std::optional<GameProtocol::PB_BATTLE_RECORD> RankBattle(std::string_view storeText);
 };
 
 }  // namespace GameLogic

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/services/Debug.h"
 #include "game/GameManager.h"
 #include "game/Loadout.h"
 #include "game/common/BattleCommon.h"
@@ -27,6 +28,19 @@ GameProtocol::PB_BATTLE_RECORD Battle(const RankData& opponent) {
     // nothing.
     const auto defenders = GetRankFormation(opponent);
     return BattleCommon::Fight(GameManager::session().GetBattleFormation(), defenders);
+}
+
+std::optional<GameProtocol::PB_BATTLE_RECORD> Battle(std::string_view storeText) {
+    bool isStore = false;
+    auto store = JsonSql::GetJsonSql(storeText, {}, isStore);
+    if (!isStore) Debug::LogError("解析错误");
+
+    const auto role = store->SelectOne<DB_Role>();
+    if (!role) return std::nullopt;
+
+    RankData opponent;
+    opponent.Init(std::move(store), *role);
+    return Battle(opponent);
 }
 
 }  // namespace GameLogic::RankCommon

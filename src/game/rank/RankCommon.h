@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "battle/BattleFormation.h"
 #include "game/rank/RankData.h"
@@ -15,5 +17,8 @@ RoundBattle::BattleFormation GetRankFormation(std::shared_ptr<const JsonSql> jso
 
 /// The signed-in player attacks. Nothing is paid or counted.
 GameProtocol::PB_BATTLE_RECORD Battle(const RankData& opponent);
+/// The same against the first role of a whole store's text; none when it holds no role. A text that cannot be
+/// read is logged and holds nothing.
+std::optional<GameProtocol::PB_BATTLE_RECORD> Battle(std::string_view storeText);
 
 }  // namespace GameLogic::RankCommon

@@ -204,8 +204,4 @@ void QuickView::SetScale(Vector2 scale) {
     stretch_->SetFactors(scale);
 }
 
-void QuickView::RebuildLayout() {
-    ItemTree::LayOut(item());
-}
-
 }  // namespace Platform

@@ -40,7 +40,6 @@ public:
     void SetSize(Engine::Vector2 size) override;
     Engine::Vector2 Scale() const override;
     void SetScale(Engine::Vector2 scale) override;
-    void RebuildLayout() override;
 
 private:
     class Stretch;

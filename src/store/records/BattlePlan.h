@@ -28,7 +28,7 @@ struct DB_Battle_Plan final : DB_RoleData {
     STORED_FIELD(std::vector<std::int64_t>, gfs);
     STORED_FIELD(std::vector<DB_Battle_Plan_Battle_Unit>, battle_units);
 
-    DB_Battle_Plan(std::int64_t roleGuid, std::uint32_t planIndex)
+    DB_Battle_Plan(OwnerGuid roleGuid, std::uint32_t planIndex)
         : DB_RoleData(FullName, roleGuid), index(planIndex) {}
 };
 

@@ -10,7 +10,7 @@ struct DB_Item final : DB_RoleData {
     STORED_FIELD(std::uint32_t, config_id);
     STORED_FIELD(std::uint32_t, count);
 
-    DB_Item(std::int64_t roleGuid, std::uint32_t configId, std::uint32_t amount)
+    DB_Item(OwnerGuid roleGuid, std::uint32_t configId, std::uint32_t amount)
         : DB_RoleData(FullName, roleGuid), config_id(configId), count(amount) {}
 };
 
@@ -30,7 +30,7 @@ struct DB_Goods final : DB_RoleData {
     STORED_FIELD(std::uint32_t, config_id);
     STORED_FIELD(std::uint32_t, count);
 
-    DB_Goods(std::int64_t roleGuid, std::uint32_t configId, std::uint32_t stock)
+    DB_Goods(OwnerGuid roleGuid, std::uint32_t configId, std::uint32_t stock)
         : DB_RoleData(FullName, roleGuid), config_id(configId), count(stock) {}
 };
 

@@ -19,7 +19,7 @@ struct DB_Task final : DB_RoleData {
     STORED_FIELD(std::uint32_t, collect_plant_count);
     STORED_FIELD(std::uint32_t, forging_suc_count);
 
-    DB_Task(std::uint32_t configId, std::int64_t roleGuid)
+    DB_Task(OwnerGuid roleGuid, std::uint32_t configId)
         : DB_RoleData(FullName, roleGuid), config_id(configId) {}
 };
 
@@ -29,7 +29,7 @@ struct DB_Tower final : DB_RoleData {
     STORED_FIELD(std::int32_t, seed);
     STORED_FIELD(bool, is_complete);
 
-    DB_Tower(std::int64_t roleGuid, std::int32_t formationSeed)
+    DB_Tower(OwnerGuid roleGuid, std::int32_t formationSeed)
         : DB_RoleData(FullName, roleGuid), seed(formationSeed) {}
 };
 

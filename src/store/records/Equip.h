@@ -16,8 +16,7 @@ struct DB_EquipAttr final : GuidData {
     STORED_FIELD(std::uint32_t, quality);
     STORED_FIELD(std::uint32_t, lv);
 
-    DB_EquipAttr(std::int64_t equipGuid, std::uint32_t attrType, std::uint32_t attrQuality,
-                 std::uint32_t level)
+    DB_EquipAttr(OwnerGuid equipGuid, std::uint32_t attrType, std::uint32_t attrQuality, std::uint32_t level)
         : GuidData(FullName), equip_guid(equipGuid), attr_type(attrType), quality(attrQuality), lv(level) {}
 
     std::uint32_t GetValue() const;

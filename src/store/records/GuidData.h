@@ -1,9 +1,23 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string_view>
 
 #include "store/records/StoredRecord.h"
+
+/// The guid of the record, role or account that a new record belongs to, as its constructor takes it. Owners
+/// come first, and only a 64-bit integer converts, so an owner and a table id cannot trade places unnoticed.
+class OwnerGuid {
+public:
+    template <std::same_as<std::int64_t> Guid>
+    OwnerGuid(Guid guid) : guid_(guid) {}
+
+    operator std::int64_t() const { return guid_; }
+
+private:
+    std::int64_t guid_;
+};
 
 /// The base of every stored record: its identifier, unique among the records of one type.
 struct GuidData {

@@ -13,7 +13,7 @@ struct DB_GongFa final : DB_RoleData {
     STORED_FIELD(std::uint32_t, count, 1);
     STORED_FIELD(GongFaEquipType, equip_type);
 
-    DB_GongFa(std::uint32_t configId, std::int64_t roleGuid)
+    DB_GongFa(OwnerGuid roleGuid, std::uint32_t configId)
         : DB_RoleData(FullName, roleGuid), config_id(configId) {}
 
     bool IsPractised() const {
@@ -28,7 +28,7 @@ struct DB_Skill final : DB_RoleData {
     STORED_FIELD(std::uint32_t, lv, 1);
     STORED_FIELD(std::uint32_t, exp);
 
-    DB_Skill(std::uint32_t configId, std::int64_t roleGuid)
+    DB_Skill(OwnerGuid roleGuid, std::uint32_t configId)
         : DB_RoleData(FullName, roleGuid), config_id(configId) {}
 };
 
@@ -37,7 +37,7 @@ struct DB_DanFang final : DB_RoleData {
     STORED_RECORD(DB_DanFang, DB_RoleData);
     STORED_FIELD(std::uint32_t, config_id);
 
-    DB_DanFang(std::int64_t roleGuid, std::uint32_t configId)
+    DB_DanFang(OwnerGuid roleGuid, std::uint32_t configId)
         : DB_RoleData(FullName, roleGuid), config_id(configId) {}
 };
 

@@ -17,7 +17,7 @@ std::uint32_t DrawId(const std::vector<const Row*>& rows) {
 
 }  // namespace
 
-DB_Map_Plant::DB_Map_Plant(std::int64_t userGuid, std::uint32_t configId)
+DB_Map_Plant::DB_Map_Plant(OwnerGuid userGuid, std::uint32_t configId)
     : MapData(FullName, userGuid), create_time(TimeTools::CurTime()), config_id(configId) {}
 
 std::int32_t DB_Map_Plant::GetWeight(const PlantInfoConfig& config) {

@@ -23,7 +23,7 @@ struct DB_Map_Plant final : MapData {
     STORED_FIELD(std::uint64_t, create_time);  ///< Unix seconds.
     STORED_FIELD(std::uint32_t, config_id);
 
-    DB_Map_Plant(std::int64_t userGuid, std::uint32_t configId);
+    DB_Map_Plant(OwnerGuid userGuid, std::uint32_t configId);
 
     /// Finer herbs weigh less in the draw.
     static std::int32_t GetWeight(const PlantInfoConfig& config);
@@ -36,7 +36,7 @@ struct DB_Map_Ore final : MapData {
     STORED_FIELD(std::uint32_t, config_id);
     STORED_FIELD(std::uint32_t, count);
 
-    DB_Map_Ore(std::int64_t userGuid, std::uint32_t configId)
+    DB_Map_Ore(OwnerGuid userGuid, std::uint32_t configId)
         : MapData(FullName, userGuid), config_id(configId) {}
 
     /// Finer ores weigh less in the draw.

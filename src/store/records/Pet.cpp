@@ -22,7 +22,7 @@ std::uint32_t DrawAptitude() {
 
 }  // namespace
 
-DB_Pet DB_Pet::SimpleRandom(std::int64_t roleGuid, std::uint32_t configId) {
+DB_Pet DB_Pet::SimpleRandom(OwnerGuid roleGuid, std::uint32_t configId) {
     DB_Pet pet(roleGuid, configId);
     for (int left = DrawEntryCount(); left > 0; --left) {
         const auto type = Random::GetRandom(AllBattleAttrTypes);

@@ -25,7 +25,7 @@ struct DB_Pet_Skill final : GuidData {
     STORED_FIELD(std::uint32_t, config_id);
     STORED_FIELD(std::uint32_t, lv);
 
-    DB_Pet_Skill(std::int64_t petGuid, std::uint32_t configId, std::uint32_t level)
+    DB_Pet_Skill(OwnerGuid petGuid, std::uint32_t configId, std::uint32_t level)
         : GuidData(FullName), pet_guid(petGuid), config_id(configId), lv(level) {}
 };
 
@@ -41,11 +41,11 @@ struct DB_Pet final : DB_RoleData {
     STORED_FIELD(std::vector<DB_Pet_Skill>, random_skills);
     STORED_FIELD(std::vector<DB_Pet_Attr>, random_attrs);
 
-    DB_Pet(std::int64_t roleGuid, std::uint32_t configId)
+    DB_Pet(OwnerGuid roleGuid, std::uint32_t configId)
         : DB_RoleData(FullName, roleGuid), config_id(configId) {}
 
     /// A new pet with one to four aptitudes and one to four skills.
-    static DB_Pet SimpleRandom(std::int64_t roleGuid, std::uint32_t configId);
+    static DB_Pet SimpleRandom(OwnerGuid roleGuid, std::uint32_t configId);
 
     std::int32_t GetQuality() const { return static_cast<std::int32_t>(attrs.size()); }
 

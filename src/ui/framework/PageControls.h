@@ -24,12 +24,12 @@ public:
     public:
         Target(Node node) : node_(std::move(node)) {}
         Target(const char* path) : path_(path) {}
-        Target(const std::string& path) : path_(path) {}
+        Target(std::string path) : path_(std::move(path)) {}
 
     private:
         friend class PageControls;
         Node node_;
-        std::string_view path_;
+        std::string path_;
     };
 
     template <class T>

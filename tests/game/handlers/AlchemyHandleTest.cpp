@@ -9,7 +9,7 @@ using namespace SmallGame;
 using AlchemyHandleTest = HandlerFixture;
 
 TEST_F(AlchemyHandleTest, ABatchMergesItsRewardsAndCountsForTasks) {
-    const auto task = Put(DB_Task(Task::MakePills, role().guid));
+    const auto task = Put(DB_Task(role().guid, Task::MakePills));
     Give(Item::Herb, 5);
     const auto rsp = Send<CS_MAKE_DANYAO_REQ>("formula_id: 1 count: 2");
     EXPECT_EQ(rsp.suc_count(), 2u);

@@ -32,7 +32,7 @@ protected:
 
     static DB_Battle_Plan& plan() { return *gameData().GetBattlePlan(0); }
     static std::shared_ptr<DB_Skill> CarrySkill() {
-        const auto skill = Put(DB_Skill(Skill::Slash, role().guid));
+        const auto skill = Put(DB_Skill(role().guid, Skill::Slash));
         plan().skills = {skill->guid};
         return skill;
     }

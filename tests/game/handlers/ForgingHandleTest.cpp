@@ -52,7 +52,7 @@ TEST_F(ForgingHandleTest, EachUnitGivesOneAttributeAndTheAttributesDecideTheType
 }
 
 TEST_F(ForgingHandleTest, AFailedForgingStillCountsAndTeaches) {
-    Put(DB_Task(Task::Forge, role().guid));
+    Put(DB_Task(role().guid, Task::Forge));
     SetLevel(LevelType::Forging, 1, 98);
     EXPECT_FALSE(ForgeIronAndFang(false).is_success());
     EXPECT_EQ(Pushes(),

@@ -10,7 +10,7 @@ using GongFaHandleTest = HandlerFixture;
 
 TEST_F(GongFaHandleTest, ThereIsOneMainAndAsManySecondaryAsTheRealmAllows) {
     gameData().Clear<DB_GongFa>();
-    for (const int id : {1, 2, 3}) Put(DB_GongFa(id, role().guid));
+    for (const int id : {1, 2, 3}) Put(DB_GongFa(role().guid, id));
     constexpr int Away = 0, Main = 1, Less = 2;
     const struct {
         int id, type, ret;

@@ -99,7 +99,7 @@ TEST_F(MapRequests, OnlyMonstersAreFoughtAndOnlyHerbsAndOresGathered) {
 }
 
 TEST_F(MapRequests, AMonsterStaysUntilItIsBeatenAndThenPaysForItsWholePack) {
-    const auto skill = Put(DB_Skill(Skill::Slash, role().guid));
+    const auto skill = Put(DB_Skill(role().guid, Skill::Slash));
     gameData().GetBattlePlan(0)->skills = {skill->guid};
     gameData().GetBattlePlan(0)->battle_type = ToInt(BattleType::Normal);
     role().battle_map_grade = 40;

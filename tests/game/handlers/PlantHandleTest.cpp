@@ -44,7 +44,7 @@ TEST_F(PlantHandleTest, ASaveCannotClaimAnEndlessField) {
 }
 
 TEST_F(PlantHandleTest, OnlyRipePlotsAreCollected) {
-    Put(DB_Task(Task::HarvestHerbs, role().guid));
+    Put(DB_Task(role().guid, Task::HarvestHerbs));
     Give(Item::Seedling, 4);
     for (const int plot : {0, 1, 2}) Sow(plot);
     Jump(599);

@@ -10,8 +10,8 @@ using testing::ElementsAre;
 using SkillHandleTest = HandlerFixture;
 
 TEST_F(SkillHandleTest, SlotsArePaddedWhenFilledAndTrimmedWhenEmptied) {
-    const auto a = Put(DB_Skill(Skill::Slash, role().guid))->guid;
-    const auto b = Put(DB_Skill(Skill::Firestorm, role().guid))->guid;
+    const auto a = Put(DB_Skill(role().guid, Skill::Slash))->guid;
+    const auto b = Put(DB_Skill(role().guid, Skill::Firestorm))->guid;
     const auto& slots = gameData().GetBattlePlan(0)->skills;
 
     EXPECT_EQ(Ret<CS_EQUIP_SKILL_REQ>("guid: 1"), -1);
@@ -32,7 +32,7 @@ TEST_F(SkillHandleTest, SlotsArePaddedWhenFilledAndTrimmedWhenEmptied) {
 }
 
 TEST_F(SkillHandleTest, ALevelCostsItsProficiencyUpToTheLast) {
-    const auto skill = Put(DB_Skill(Skill::Slash, role().guid));
+    const auto skill = Put(DB_Skill(role().guid, Skill::Slash));
     const auto raise = [&] { return Ret<CS_UP_SKILL_LEVEL_REQ>("guid: {}", skill->guid); };
     EXPECT_EQ(Ret<CS_UP_SKILL_LEVEL_REQ>("guid: 1"), -1);
     skill->exp = 29;

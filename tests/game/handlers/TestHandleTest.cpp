@@ -16,6 +16,7 @@ using testing::IsEmpty;
 using testing::Key;
 using testing::Le;
 using testing::Lt;
+using testing::Not;
 using testing::Property;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
@@ -96,7 +97,7 @@ TEST_F(TestRequests, GiftsStopAtTheLargestAmount) {
 }
 
 TEST_F(TestRequests, EverythingCanBeHadAndWipedAndTheGameGoesOn) {
-    Put(DB_Skill(Skill::Slash, role().guid));
+    Put(DB_Skill(role().guid, Skill::Slash));
     SetLevel(LevelType::Cultivation, 2, 50);
 
     Send<CS_TEST_ALL_FUNC_REQ>();
@@ -187,6 +188,28 @@ TEST_F(TestRequests, ThePlayerSparsWithCopiesOfItselfForNothing) {
         EXPECT_THAT(Defenders(Command(type).record()), AllOf(SizeIs(copies), Each(isCopy))) << ToInt(type);
         EXPECT_THAT(Pushes(), IsEmpty());
     }
+}
+
+TEST_F(TestRequests, ASparringSaveThatMakesNoFormationChangesNothing) {
+    // Without a plan of its own, building the player's side would add one.
+    gameData().Clear<DB_Battle_Plan>(false);
+    bool isStore = false;
+    const auto save = JsonSql::GetJsonSql("", {}, isStore);
+    DB_Role copy;
+    copy.name = "林远";
+    const auto pet = DB_Pet::SimpleRandom(copy.guid, Monster::Wolf);
+    DB_Battle_Plan plan(copy.guid, 0);
+    for (int i = 0; i < 2; ++i) plan.battle_units.emplace_back(3, FormationUnitType::Pet, pet.guid);
+    save->Insert(copy);
+    save->Insert(pet);
+    save->Insert(plan);
+    SqlManager::WriteAllText(SqlManager::SavePath, save->ToString());
+
+    const auto before = SqlManager::sql().ToString();
+    EXPECT_THAT(SendFailing(Make<CS_TEST_COMMON_REQ>("type: {}", ToInt(Type::RankTest))), Not(IsEmpty()))
+        << "two pets on one slot";
+    EXPECT_THAT(Pushes(), IsEmpty());
+    EXPECT_EQ(SqlManager::sql().ToString(), before);
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ public:
     void SetName(const std::string&) override {}
     void SetVisible(bool) override {}
     void SetParent(View*) override {}
-    void RebuildLayout() override {}
 
     Engine::Vector2 Position() const override { return LocalPosition(); }
     void SetPosition(Engine::Vector2 position) override { SetLocalPosition(position); }

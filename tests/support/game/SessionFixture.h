@@ -15,7 +15,7 @@
 /// that ends a request fails the test, unless the request was sent with `SendFailing`.
 ///
 ///     SignIn();
-///     const auto skill = Put(DB_Skill(10001, role().guid));
+///     const auto skill = Put(DB_Skill(role().guid, 10001));
 ///     EXPECT_EQ(Send<CS_UP_SKILL_LEVEL_REQ>("guid: {}", skill->guid).ret(), 0);
 ///     EXPECT_THAT(Pushes(), ElementsAre("SYNC_UPDATE_SKILL"));
 class SessionFixture : public ConfigFixture {

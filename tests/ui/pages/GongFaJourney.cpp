@@ -18,7 +18,7 @@ protected:
     }
 
     static void Learn(int id, std::uint32_t exp, GongFaEquipType type = GongFaEquipType::UnEquip) {
-        DB_GongFa gongFa(id, role().guid);
+        DB_GongFa gongFa(role().guid, id);
         gongFa.exp = exp;
         gongFa.equip_type = type;
         gameData().Add(std::move(gongFa));

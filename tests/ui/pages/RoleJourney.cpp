@@ -39,7 +39,7 @@ protected:
     static std::shared_ptr<GameLogic::DB_GongFa> FirstGongFa() {
         if (GongFaManager::GetAllItem().empty()) {
             gameData().Add(
-                GameLogic::DB_GongFa(ConfigManager::GetConfigs<GongFaInfoConfig>()[0]->Id, role().guid));
+                GameLogic::DB_GongFa(role().guid, ConfigManager::GetConfigs<GongFaInfoConfig>()[0]->Id));
         }
         return gameData().Find<GameLogic::DB_GongFa>(GongFaManager::GetAllItem()[0]->guid());
     }

@@ -17,7 +17,7 @@ protected:
     static const SkillConfig& Skill(int index) { return *ConfigManager::GetConfigs<SkillConfig>().at(index); }
 
     static std::shared_ptr<DB_Skill> Learn(const SkillConfig& config, std::uint32_t lv, std::uint32_t exp) {
-        DB_Skill skill(config.Id, role().guid);
+        DB_Skill skill(role().guid, config.Id);
         skill.lv = lv;
         skill.exp = exp;
         return gameData().Add(std::move(skill));

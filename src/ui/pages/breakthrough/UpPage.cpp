@@ -12,16 +12,6 @@ namespace {
 
 constexpr float AttemptSeconds = 1;
 
-std::string TrackName(LevelType track) {
-    switch (track) {
-        case LevelType::Cultivation: return "Cultivation";
-        case LevelType::Physical: return "Physical";
-        case LevelType::Forging: return "Forging";
-        case LevelType::Alchemy: return "Alchemy";
-    }
-    return std::to_string(ToInt(track));
-}
-
 }  // namespace
 
 void UpPage::OnOpen(LevelType arg) {
@@ -38,7 +28,7 @@ BasePage::Events UpPage::GetNetEvents() {
 }
 
 void UpPage::Refresh() {
-    if (arg_ != LevelType::Cultivation) return Engine::Log::Error("TODO:" + TrackName(arg_));
+    if (arg_ != LevelType::Cultivation) return Engine::Log::Error("TODO:" + EnumName(arg_));
 
     const auto& grade = LevelManager::GetRoleGradeConfig();
     const int exp = LevelManager::GetExp(arg_);
