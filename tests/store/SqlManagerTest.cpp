@@ -233,7 +233,7 @@ TEST_F(SqlManagerTest, IdentifiersStepAroundStoredOnesNearTheTopAndNeverRunOut) 
     log.TakeErrors();
 
     std::vector<std::int64_t> made;
-    for (int i = 0; i < 3; ++i) made.push_back(DB_Item(1, 1, 1).guid);
+    for (int i = 0; i < 3; ++i) made.push_back(DB_Item(std::int64_t{1}, 1, 1).guid);
     EXPECT_THAT(made, ElementsAre(reach + 3, reach + 5, reach + 6));
 }
 
