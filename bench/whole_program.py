@@ -61,12 +61,12 @@ def main(programs):
         report_launch(game, [programs / "bare-window"])
 
         with Program(*game) as program:
-            report_load(program, "Login page at rest", 15, "1%")
+            report_load(program, "Login page at rest", 15, "0.2%")
             program.click(LOGIN_BUTTON)
             program.await_line("Battle_")
-            report_load(program, "Hub, battles playing", 60, "10%, 80 MB")
+            report_load(program, "Hub, battles playing", 60, "2%, 80 MB")
             xdotool("windowunmap", program.window())
-            report_load(program, "Hub, minimised", 60, "1%")
+            report_load(program, "Hub, minimised", 60, "0.2%")
             program.stop(signal.SIGTERM)
 
 

@@ -18,9 +18,11 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
 
-/// With nothing drawn and nothing touched for this long, the loop rests.
+/// With nothing touched for this long, the loop draws less often; with nothing drawn either, it rests.
 constexpr auto RestAfter = 2s;
 constexpr auto RestingInterval = 200ms;
+/// While the player only watches, the loop wakes for every second frame and draws the two in one go.
+constexpr int WatchedFramesAWake = 2;
 /// Time beyond this, such as a night in suspend, is not played.
 constexpr Seconds LongestGap = 1s;
 
@@ -30,52 +32,72 @@ Seconds FrameTime() {
     return Seconds(1) / std::max(rate, 1);
 }
 
-/// Paces the frames. At rest it wakes only a few times a second and runs the frames that fell due in one go,
-/// so a minimised game plays just as a watched one does.
+/// Paces the frames. The game always steps in frames of its own rate, but the loop wakes, and so the window
+/// draws, only as often as someone can tell: every frame while the player is at the controls, every second
+/// one while they watch, and a few times a second at rest, so a minimised game plays just as a watched one
+/// does.
 class Pacer final : public QObject {
 public:
     explicit Pacer(Stage& stage) : stage_(stage) {
         timer_.setTimerType(Qt::PreciseTimer);
         connect(&timer_, &QTimer::timeout, this, &Pacer::RunDueFrames);
-        connect(&stage.window(), &QQuickWindow::frameSwapped, this, &Pacer::Rouse);
+        connect(&stage.window(), &QQuickWindow::frameSwapped, this, [this] { Rouse(lastDrawn_); });
         stage.window().installEventFilter(this);
-        Rouse();
+        Rouse(lastTouched_);
     }
 
 private:
+    enum class Pace { Lively, Watched, Resting };
+
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->isInputEvent()) Rouse();
+        if (event->isInputEvent()) Rouse(lastTouched_);
         return false;
     }
 
-    void Rouse() {
-        lastRoused_ = Clock::now();
-        if (!std::exchange(isResting_, false)) return;
+    void Rouse(Clock::time_point& last) {
+        last = Clock::now();
+        const auto pace = PaceAt(last);
+        if (pace >= pace_) return;
         // What the player starts now must not be charged with the time that passed at rest.
-        lastFrame_ = std::max(lastFrame_, lastRoused_ - Interval());
-        timer_.start(Interval());
+        if (pace_ == Pace::Resting) lastFrame_ = std::max(lastFrame_, last - Interval(pace));
+        Follow(pace);
     }
 
-    std::chrono::milliseconds Interval() const {
-        return isResting_ ? RestingInterval : std::chrono::ceil<std::chrono::milliseconds>(FrameTime());
+    Pace PaceAt(Clock::time_point now) const {
+        if (now - lastTouched_ <= RestAfter) return Pace::Lively;
+        return now - lastDrawn_ <= RestAfter ? Pace::Watched : Pace::Resting;
+    }
+
+    static std::chrono::milliseconds Interval(Pace pace) {
+        switch (pace) {
+            case Pace::Lively: return std::chrono::ceil<std::chrono::milliseconds>(FrameTime());
+            case Pace::Watched:
+                return std::chrono::ceil<std::chrono::milliseconds>(FrameTime() * WatchedFramesAWake);
+            case Pace::Resting: break;
+        }
+        return RestingInterval;
+    }
+
+    void Follow(Pace pace) {
+        pace_ = pace;
+        if (timer_.intervalAsDuration() != Interval(pace) || !timer_.isActive()) timer_.start(Interval(pace));
     }
 
     void RunDueFrames() {
         const auto now = Clock::now();
         const Seconds due = std::min<Seconds>(now - std::exchange(lastFrame_, now), LongestGap);
-        const int frames = isResting_ ? std::max(1, qRound(due / FrameTime())) : 1;
+        const int frames = std::max(1, qRound(due / FrameTime()));
         for (int i = 0; i < frames; ++i) Engine::Log::Guard([&] { stage_.RunFrame(due.count() / frames); });
         if (Engine::Application::IsQuitting()) QCoreApplication::exit();
-
-        isResting_ = now - lastRoused_ > RestAfter;
-        if (timer_.intervalAsDuration() != Interval()) timer_.start(Interval());
+        Follow(PaceAt(now));
     }
 
     Stage& stage_;
     QTimer timer_;
     Clock::time_point lastFrame_ = Clock::now();
-    Clock::time_point lastRoused_;
-    bool isResting_ = true;
+    Clock::time_point lastTouched_;
+    Clock::time_point lastDrawn_;
+    Pace pace_ = Pace::Resting;
 };
 
 }  // namespace

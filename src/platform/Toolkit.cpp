@@ -54,6 +54,9 @@ Toolkit::Toolkit() {
     QCoreApplication::setApplicationName(QString::fromStdString(program_));
     QGuiApplication::setDesktopFileName(QString::fromStdString(program_));
 
+    // A window asks to be drawn some milliseconds after it changes, which wakes the loop once more for every
+    // frame; drawn at once, the frame reaches the screen in the same wake as the step that changed it.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     qInstallMessageHandler(ReportFailedStart);
     application_ = std::make_unique<QGuiApplication>(argumentCount_, arguments_);
     qInstallMessageHandler(WriteToLog);

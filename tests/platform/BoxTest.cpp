@@ -26,4 +26,30 @@ TEST_F(Boxes, PaintsNeitherOutsideItsClipNorOverWhatLiesOnIt) {
     EXPECT_EQ(PixelAt(50, 50), Qt::green);
 }
 
+TEST_F(Boxes, LooksTheSameWhenDrawnAgainAndFollowsAChangeOfLook) {
+    const auto page = Show(
+        "Box { objectName: 'box'; x: 100; y: 100; width: 300; height: 200; radius: 40; shading: 0.5\n"
+        "    color: 'teal'; rimColor: 'gold'; rimWidth: 6 }\n"
+        "Box { objectName: 'cover'; x: 80; y: 80; width: 400; height: 120; color: 'white'; visible: false }");
+    auto& window = stage().window();
+    auto& cover = ItemOf(page->Find("cover"));
+    // Each time the cover goes, the box is drawn again beneath it.
+    const auto drawAfterCover = [&] {
+        cover.setVisible(true);
+        robot().Draw();
+        cover.setVisible(false);
+        robot().Draw();
+        return window.grabWindow();
+    };
+    const auto painted = drawAfterCover();
+    for (int again = 0; again < 3; ++again) EXPECT_EQ(drawAfterCover(), painted) << again;
+
+    auto& box = ItemOf(page->Find("box"));
+    box.setProperty("color", QColor(Qt::magenta));
+    box.setX(box.x() + 50);
+    const auto changed = drawAfterCover();
+    EXPECT_GT(changed.pixelColor(window.Canvas().mapToScene({300, 160}).toPoint()).red(), 200);
+    for (int again = 0; again < 3; ++again) EXPECT_EQ(drawAfterCover(), changed) << again;
+}
+
 }  // namespace

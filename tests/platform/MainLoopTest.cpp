@@ -1,5 +1,7 @@
 #include "platform/MainLoop.h"
 
+#include <algorithm>
+
 #include "engine/scene/Time.h"
 #include "platform/Window.h"
 #include "support/platform/StageFixture.h"
@@ -7,6 +9,17 @@
 namespace {
 
 using MainLoopTest = StageFixture;
+
+/// Changes the picture in every frame, as a battle does.
+class Motion final : public Engine::Component {
+public:
+    explicit Motion(Action onFrame) : onFrame_(std::move(onFrame)) {}
+
+private:
+    void Update() override { onFrame_(); }
+
+    Action onFrame_;
+};
 
 TEST_F(MainLoopTest, GoesOnWhileMinimisedAndEndsWhenTheWindowCloses) {
     // Long enough for the loop to fall to its resting pace.
@@ -19,6 +32,32 @@ TEST_F(MainLoopTest, GoesOnWhileMinimisedAndEndsWhenTheWindowCloses) {
     Platform::RunMainLoop(stage(), Platform::QuitSignals());
 
     EXPECT_GE(Engine::Time::Now(), closingTime - FrameTime);
+}
+
+TEST_F(MainLoopTest, DrawsEverySecondFrameWhileThePlayerOnlyWatches) {
+    // Past the time after which the loop takes the player for a watcher.
+    constexpr float watchingFrom = 2.5f;
+    constexpr float closingTime = 4.5f;
+    auto& window = stage().window();
+    int frames = 0;
+    int drawings = 0;
+    float longestStep = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++drawings; });
+    const auto battle = Engine::GameObject::Create("Battle");
+    battle->AddComponent<Motion>([&] {
+        window.update();
+        ++frames;
+        longestStep = std::max(longestStep, Engine::Time::DeltaTime());
+    });
+    battle->AddComponent<Engine::Component>()->Invoke([&] { frames = drawings = 0; }, watchingFrom);
+    battle->AddComponent<Engine::Component>()->Invoke([&] { window.close(); }, closingTime);
+
+    Platform::RunMainLoop(stage(), Platform::QuitSignals());
+
+    // The game still steps in its own frames, but only every second one reaches the screen.
+    EXPECT_GT(frames, (closingTime - watchingFrom) / FrameTime / 2);
+    EXPECT_LE(drawings, frames / 2 + 1);
+    EXPECT_LE(longestStep, 1.5f * FrameTime);
 }
 
 }  // namespace

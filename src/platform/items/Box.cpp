@@ -11,6 +11,8 @@ namespace {
 
 /// How far, in units, fitting to pixels may move an edge in the smallest window.
 constexpr qreal Slack = 4;
+/// A box of up to this many pixels keeps a picture of itself once it has been drawn twice alike.
+constexpr qsizetype LargestPicture = 256 * 256;
 
 qreal WholePixels(qreal length) {
     return std::max(1.0, std::round(length));
@@ -42,10 +44,43 @@ struct BoxNode final : QSGRenderNode {
         const auto exact = toPixels.mapRect(area);
         const qreal scale = std::abs(toPixels.m22());
         painter->setTransform(QTransform::fromScale(1 / density, 1 / density));
-        Paint(*painter,
-              {std::round(exact.x()), std::round(exact.y()), WholePixels(exact.width()),
-               WholePixels(exact.height())},
-              radius * scale, WholePixels(rimWidth * scale));
+        const Look look{{WholePixels(exact.width()), WholePixels(exact.height())},
+                        radius * scale,
+                        WholePixels(rimWidth * scale),
+                        color,
+                        rimColor,
+                        shading};
+        const QPointF corner(std::round(exact.x()), std::round(exact.y()));
+        // Filling a rounded outline costs far more than copying the pixels that it gave last time.
+        if (const auto* pixels = PictureOf(look)) return painter->drawImage(corner, *pixels);
+        Paint(*painter, {corner, look.size}, look.corner, look.rim);
+    }
+
+    /// What a box looks like in whole pixels, wherever it lies.
+    struct Look {
+        QSizeF size;
+        qreal corner = 0;
+        qreal rim = 0;
+        QColor color;
+        QColor rimColor;
+        qreal shading = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    const QImage* PictureOf(const Look& look) {
+        if (look == pictured) return &picture;
+        const bool isRepeated = std::exchange(lastLook, look) == look;
+        const QSize size = look.size.toSize();
+        if (!isRepeated || qsizetype(size.width()) * size.height() > LargestPicture) return nullptr;
+
+        picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Paint(painter, {{}, look.size}, look.corner, look.rim);
+        pictured = look;
+        return &picture;
     }
 
     void Paint(QPainter& painter, const QRectF& place, qreal corner, qreal rim) const {
@@ -75,6 +110,10 @@ struct BoxNode final : QSGRenderNode {
     qreal radius = 0;
     QColor rimColor;
     qreal rimWidth = 0;
+
+    Look lastLook;
+    Look pictured;
+    QImage picture;
 };
 
 }  // namespace
