@@ -21,18 +21,9 @@ void FillBag(GameLogic::SessionData& data, std::uint32_t item, int count) {
     data.Add(GameLogic::DB_Item(Hub::RoleGuid(), item, static_cast<std::uint32_t>(count)));
 }
 
-/// Times `act` at both sizes in each iteration, and reports the larger one beside the smaller.
+/// Times `act` at both sizes.
 void Compare(benchmark::State& state, double (*act)(int count)) {
-    double few = 0;
-    double many = 0;
-    for (auto _ : state) {
-        few += act(Few);
-        const double seconds = act(Many);
-        state.SetIterationTime(seconds);
-        many += seconds;
-    }
-    state.counters["floor_ms"] = benchmark::Counter(1000 * few, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = many / few;
+    CompareSizes(state, Few, Many, act);
 }
 
 /// Ticks every row of a bulk list and dismantles them, until the progress bar has gone.

@@ -3,30 +3,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Hub.h"
 #include "Timing.h"
-#include "app/App.h"
-#include "engine/Runtime.h"
-#include "engine/devices/Clock.h"
-#include "engine/files/TempFolder.h"
-#include "game/GameManager.h"
-#include "support/platform/Robot.h"
 
 namespace {
 
-constexpr float FrameSeconds = 1.f / 60;
 constexpr int FewPieces = 100;
 constexpr int ManyPieces = 1000;
 
 /// A new role at the hub, with that many pieces. The list's template is loaded, but none of its rows is made.
 class Armoury {
 public:
-    explicit Armoury(std::int64_t pieces) {
-        stage_.Connect();
-        app_.emplace();
-        Tap("LoginPage/content/btnLogin");
-        Tap("CreatePage/content/btnConfirm");
+    explicit Armoury(std::int64_t pieces) : hub_([](GameLogic::SessionData&) {}) {
         OpenList();
-        Tap("EquipPage/content/title/btnClose");
+        hub_.Tap("EquipPage/content/title/btnClose");
 
         auto& data = GameLogic::GameManager::session().gameData();
         for (std::int64_t i = 0; i < pieces; ++i) {
@@ -37,30 +27,15 @@ public:
             equip.is_lock = i % 7 == 0;
             data.Add(std::move(equip));
         }
-        ShowFrame();
+        hub_.ShowFrame();
     }
 
-    void OpenList() { Tap("MainPage2/bottom/btnEquip"); }
-    Engine::Node List() const { return robot_.Find("EquipPage/content/context/list"); }
-
-    void Tap(std::string_view path) {
-        robot_.Tap(path);
-        ShowFrame();
-    }
-
-    void ShowFrame() {
-        stage_.RunFrame(FrameSeconds);
-        robot_.Draw();
-    }
+    void OpenList() { hub_.Tap("MainPage2/bottom/btnEquip"); }
+    Engine::Node List() const { return hub_.Find("EquipPage/content/context/list"); }
+    void ShowFrame() { hub_.ShowFrame(); }
 
 private:
-    std::unique_ptr<Platform::Toolkit> toolkit_ = MakeOffscreenToolkit();
-    Engine::TempFolder folder_;
-    Platform::Stage stage_;
-    Engine::SystemClock clock_;
-    Engine::Runtime runtime_{{.dataFolder = folder_.Path()}};
-    Robot robot_{stage_};
-    std::optional<App> app_;
+    Hub hub_;
 };
 
 /// From the tap to the drawn list.
@@ -70,16 +45,7 @@ double SecondsToOpenList(int pieces) {
 }
 
 void OpenEquipList(benchmark::State& state) {
-    double few = 0;
-    double many = 0;
-    for (auto _ : state) {
-        few += SecondsToOpenList(FewPieces);
-        const double seconds = SecondsToOpenList(ManyPieces);
-        state.SetIterationTime(seconds);
-        many += seconds;
-    }
-    state.counters["floor_ms"] = benchmark::Counter(1000 * few, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = many / few;
+    CompareSizes(state, FewPieces, ManyPieces, SecondsToOpenList);
 }
 BENCHMARK(OpenEquipList)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
