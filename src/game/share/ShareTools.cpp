@@ -3,6 +3,8 @@
 #include <brotli/decode.h>
 #include <brotli/encode.h>
 #include <fmt/format.h>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
 #include <openssl/evp.h>
 
 #include <charconv>
@@ -74,52 +76,27 @@ std::string Decompress(std::string_view packed) {
     return text;
 }
 
-/// Takes one varint off the front of `bytes`; false if there is none.
-bool TakeVarint(std::string_view& bytes, std::uint64_t& value) {
-    constexpr int bitsPerByte = 7;
-    constexpr int mostBits = 64;
-    value = 0;
-    for (int shift = 0; shift < mostBits && !bytes.empty(); shift += bitsPerByte) {
-        const auto byte = static_cast<std::uint8_t>(bytes.front());
-        bytes.remove_prefix(1);
-        value |= std::uint64_t{byte & 0x7Fu} << shift;
-        if ((byte & 0x80u) == 0) return true;
-    }
-    return false;
-}
-
 /// Counts the attribute and skill entries on the wire, before any of them is decoded: a snapshot has one
 /// attribute of each type, and far fewer skills than 64. Stops at whatever is not a field, and leaves that to
 /// the decoder.
 void CheckListLengths(std::string_view bytes) {
-    enum WireType : std::uint64_t { Varint = 0, Fixed64 = 1, Delimited = 2, Fixed32 = 5 };
-    constexpr std::uint64_t attrsField = 3;
-    constexpr std::uint64_t skillsField = 4;
+    using google::protobuf::internal::WireFormatLite;
     constexpr std::size_t mostSkills = 64;
 
+    google::protobuf::io::CodedInputStream input(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                                 static_cast<int>(bytes.size()));
     std::size_t attrs = 0;
     std::size_t skills = 0;
-    for (std::uint64_t tag = 0, value = 0; TakeVarint(bytes, tag);) {
-        std::size_t skip = 0;
-        switch (tag & 7u) {
-            case Varint:
-                if (!TakeVarint(bytes, value)) return;
-                break;
-            case Fixed64: skip = 8; break;
-            case Fixed32: skip = 4; break;
-            case Delimited:
-                if (!TakeVarint(bytes, value)) return;
-                skip = static_cast<std::size_t>(std::min<std::uint64_t>(value, bytes.size()));
-                attrs += (tag >> 3u) == attrsField;
-                skills += (tag >> 3u) == skillsField;
-                break;
-            default: return;
+    for (auto tag = input.ReadTag(); tag != 0; tag = input.ReadTag()) {
+        if (WireFormatLite::GetTagWireType(tag) == WireFormatLite::WIRETYPE_LENGTH_DELIMITED) {
+            const auto field = WireFormatLite::GetTagFieldNumber(tag);
+            attrs += field == PlayerShareData::kAttrsFieldNumber;
+            skills += field == PlayerShareData::kSkillsFieldNumber;
         }
-        if (skip > bytes.size()) return;
-        bytes.remove_prefix(skip);
         if (attrs > AllBattleAttrTypes.size() || skills > mostSkills) {
             throw std::invalid_argument("The share code holds more entries than a snapshot has");
         }
+        if (!WireFormatLite::SkipField(&input, tag)) return;
     }
 }
 
