@@ -1,12 +1,11 @@
 #include "platform/Speaker.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
+#include "platform/MixerLibrary.h"
 
 namespace Platform {
 namespace {
@@ -21,9 +20,22 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-void LogUnreadable(const std::filesystem::path& file) {
-    Engine::Log::Error(fmt::format("Cannot play {}: {}", file.string(), Mix_GetError()));
+/// Only asked once the speaker is open, so the library is there.
+const MixerLibrary& Mixer() {
+    return *MixerLibrary::Get();
 }
+
+void LogUnreadable(const std::filesystem::path& file) {
+    Engine::Log::Error(fmt::format("Cannot play {}: {}", file.string(), Mixer().GetError()));
+}
+
+struct FreeChunk {
+    void operator()(Mix_Chunk* samples) const { Mixer().FreeChunk(samples); }
+};
+
+struct FreeMusic {
+    void operator()(Mix_Music* stream) const { Mixer().FreeMusic(stream); }
+};
 
 }  // namespace
 
@@ -39,7 +51,7 @@ public:
 
     Mix_Chunk* Samples() const {
         if (samples_ || !speaker_.Open()) return samples_.get();
-        samples_.reset(Mix_LoadWAV(file.c_str()));
+        samples_.reset(Mixer().LoadWAV(file.c_str()));
         if (!samples_) LogUnreadable(file);
         return samples_.get();
     }
@@ -48,11 +60,11 @@ public:
 
 private:
     Speaker& speaker_;
-    mutable std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples_{nullptr, Mix_FreeChunk};
+    mutable std::unique_ptr<Mix_Chunk, FreeChunk> samples_;
 };
 
 struct Speaker::Music {
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, FreeMusic> stream;
 };
 
 Speaker::Speaker() = default;
@@ -60,10 +72,11 @@ Speaker::Speaker() = default;
 Speaker::~Speaker() {
     music_.reset();
     shots_ = {};
-    if (isOpen_ == true) Mix_CloseAudio();
-    if (!isOpen_.has_value()) return;
-    Mix_Quit();
-    SDL_Quit();
+    const auto* mixer = MixerLibrary::Get();
+    if (!isOpen_.has_value() || !mixer) return;
+    if (*isOpen_) mixer->CloseAudio();
+    mixer->MixQuit();
+    mixer->Quit();
 }
 
 std::shared_ptr<Engine::AudioClip> Speaker::Load(const std::filesystem::path& file) {
@@ -85,42 +98,47 @@ void Speaker::PlayOneShot(std::shared_ptr<Engine::AudioClip> clip, float volume)
     auto shot = std::dynamic_pointer_cast<Clip>(clip);
     auto* samples = shot ? shot->Samples() : nullptr;
     if (!samples) return;
-    const int channel = Mix_GroupAvailable(AnyChannel);
+    const int channel = Mixer().GroupAvailable(AnyChannel);
     if (channel < 0) return;
     shots_.at(channel) = std::move(shot);
-    Mix_Volume(channel, MixerVolume(volume));
-    Mix_PlayChannel(channel, samples, 0);
+    Mixer().Volume(channel, MixerVolume(volume));
+    Mixer().PlayChannel(channel, samples, 0);
 }
 
 bool Speaker::IsLoopAudible() const {
-    return music_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+    return music_ && Mixer().PlayingMusic() && !Mixer().PausedMusic();
 }
 
 bool Speaker::Open() {
     if (isOpen_.has_value()) return *isOpen_;
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    isOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-              Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, SpeakerCount, BufferSamples, nullptr, 0) == 0;
+    const auto* mixer = MixerLibrary::Get();
+    if (!mixer) {
+        Engine::Log::Info(fmt::format("No sound: {}", MixerLibrary::Failure()));
+        return *(isOpen_ = false);
+    }
+    mixer->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    isOpen_ = mixer->InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+              mixer->OpenAudioDevice(SampleRate, AUDIO_S16SYS, SpeakerCount, BufferSamples, nullptr, 0) == 0;
     if (*isOpen_) {
-        Mix_AllocateChannels(ChannelCount);
+        mixer->AllocateChannels(ChannelCount);
     } else {
-        Engine::Log::Info(fmt::format("No sound: {}", SDL_GetError()));
+        Engine::Log::Info(fmt::format("No sound: {}", mixer->GetError()));
     }
     return *isOpen_;
 }
 
 void Speaker::FollowLoop() {
     if (loopVolume_ <= 0) {
-        if (music_) Mix_PauseMusic();
+        if (music_) Mixer().PauseMusic();
         return;
     }
     if (!loop_ || !Open()) return;
-    Mix_VolumeMusic(MixerVolume(loopVolume_));
-    if (music_) return Mix_ResumeMusic();
+    Mixer().VolumeMusic(MixerVolume(loopVolume_));
+    if (music_) return Mixer().ResumeMusic();
 
     music_ = std::make_unique<Music>();
-    music_->stream.reset(Mix_LoadMUS(loop_->file.c_str()));
-    if (!music_->stream || Mix_PlayMusic(music_->stream.get(), Forever) != 0) LogUnreadable(loop_->file);
+    music_->stream.reset(Mixer().LoadMUS(loop_->file.c_str()));
+    if (!music_->stream || Mixer().PlayMusic(music_->stream.get(), Forever) != 0) LogUnreadable(loop_->file);
 }
 
 }  // namespace Platform
