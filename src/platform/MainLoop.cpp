@@ -21,10 +21,13 @@ using Seconds = std::chrono::duration<float>;
 /// With nothing touched for this long, the loop draws less often; with nothing drawn either, it rests.
 constexpr auto RestAfter = 2s;
 constexpr auto RestingInterval = 200ms;
+/// Nobody can see a window that is not on screen, so it plays its frames in few wakes: each wake of a resting
+/// game costs about as much again as the frames that it plays, whose code has to be brought back in.
+constexpr auto HiddenInterval = 1s;
 /// While the player only watches, the loop wakes for every second frame and draws the two in one go.
 constexpr int WatchedFramesAWake = 2;
-/// Time beyond this, such as a night in suspend, is not played.
-constexpr Seconds LongestGap = 1s;
+/// Time beyond this, such as a night in suspend, is not played. It leaves room for a late hidden wake.
+constexpr Seconds LongestGap = 2s;
 
 Seconds FrameTime() {
     const auto& screen = Engine::Screen::Current();
@@ -34,8 +37,8 @@ Seconds FrameTime() {
 
 /// Paces the frames. The game always steps in frames of its own rate, but the loop wakes, and so the window
 /// draws, only as often as someone can tell: every frame while the player is at the controls, every second
-/// one while they watch, and a few times a second at rest, so a minimised game plays just as a watched one
-/// does.
+/// one while they watch, a few times a second at rest, and once a second while the window is off the screen,
+/// so a minimised game plays just as a watched one does.
 class Pacer final : public QObject {
 public:
     explicit Pacer(Stage& stage) : stage_(stage) {
@@ -47,7 +50,7 @@ public:
     }
 
 private:
-    enum class Pace { Lively, Watched, Resting };
+    enum class Pace { Lively, Watched, Resting, Hidden };
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->isInputEvent()) Rouse(lastTouched_);
@@ -65,7 +68,8 @@ private:
 
     Pace PaceAt(Clock::time_point now) const {
         if (now - lastTouched_ <= RestAfter) return Pace::Lively;
-        return now - lastDrawn_ <= RestAfter ? Pace::Watched : Pace::Resting;
+        if (now - lastDrawn_ <= RestAfter) return Pace::Watched;
+        return stage_.window().isExposed() ? Pace::Resting : Pace::Hidden;
     }
 
     static std::chrono::milliseconds Interval(Pace pace) {
@@ -73,9 +77,10 @@ private:
             case Pace::Lively: return std::chrono::ceil<std::chrono::milliseconds>(FrameTime());
             case Pace::Watched:
                 return std::chrono::ceil<std::chrono::milliseconds>(FrameTime() * WatchedFramesAWake);
-            case Pace::Resting: break;
+            case Pace::Resting: return RestingInterval;
+            case Pace::Hidden: break;
         }
-        return RestingInterval;
+        return HiddenInterval;
     }
 
     void Follow(Pace pace) {

@@ -1,6 +1,9 @@
 #include "platform/MainLoop.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "engine/scene/Time.h"
 #include "platform/Window.h"
@@ -58,6 +61,35 @@ TEST_F(MainLoopTest, DrawsEverySecondFrameWhileThePlayerOnlyWatches) {
     EXPECT_GT(frames, (closingTime - watchingFrom) / FrameTime / 2);
     EXPECT_LE(drawings, frames / 2 + 1);
     EXPECT_LE(longestStep, 1.5f * FrameTime);
+}
+
+TEST_F(MainLoopTest, PlaysEveryFrameOfAHiddenWindowInAWakeOrSoASecond) {
+    using Clock = std::chrono::steady_clock;
+    // The loop hides its pace for two seconds after the last drawing, then wakes about once a second.
+    constexpr float hiddenFrom = 2.5f;
+    constexpr float closingTime = 6.5f;
+    auto& window = stage().window();
+    std::vector<std::pair<float, Clock::time_point>> frames;
+    const auto battle = Engine::GameObject::Create("Battle");
+    battle->AddComponent<Motion>([&] { frames.emplace_back(Engine::Time::Now(), Clock::now()); });
+    battle->AddComponent<Engine::Component>()->Invoke([&] { window.hide(); }, 0);
+    battle->AddComponent<Engine::Component>()->Invoke([] { QCoreApplication::exit(); }, closingTime);
+
+    Platform::RunMainLoop(stage(), Platform::QuitSignals());
+
+    // Frames that ran together, at one wake, are at most a few milliseconds apart.
+    int wakes = 0;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        if (frames[i].first >= hiddenFrom &&
+            frames[i].second - frames[i - 1].second > std::chrono::milliseconds(50)) {
+            ++wakes;
+        }
+    }
+    EXPECT_LE(wakes, closingTime - hiddenFrom + 1);
+    // No game time was dropped between the wakes.
+    ASSERT_FALSE(frames.empty());
+    const std::chrono::duration<float> wallTime = frames.back().second - frames.front().second;
+    EXPECT_NEAR(frames.back().first - frames.front().first, wallTime.count(), 0.1f);
 }
 
 }  // namespace
