@@ -42,9 +42,15 @@ public:
     }
 
     void ShowFrame() {
-        stage_.RunFrame(FrameSeconds);
-        robot_.Draw();
+        RunFrame();
+        Draw();
     }
+
+    void RunFrame() { stage_.RunFrame(FrameSeconds); }
+    void Draw() { robot_.Draw(); }
+
+    /// The window as a player sees it on a screen 1,080 pixels high.
+    void ShowAtPlayersSize() { robot_.FitScreenHeight(1080); }
 
     /// Shows frames until `page` is the topmost one again.
     void ShowFramesUntilOnTop(std::string_view page) {
@@ -56,7 +62,8 @@ private:
     Engine::TempFolder folder_;
     Platform::Stage stage_;
     Engine::SystemClock clock_;
-    Engine::Runtime runtime_{{.dataFolder = folder_.Path()}};
+    // Seeded, so that every run plays the same battles.
+    Engine::Runtime runtime_{{.dataFolder = folder_.Path(), .seed = 7}};
     Robot robot_{stage_};
     std::optional<App> app_;
 };

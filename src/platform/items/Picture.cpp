@@ -84,8 +84,21 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     node->setOwnsTexture(true);
     node->setSourceRect(pixmap.rect());
     node->setRect(place);
-    node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    node->setFiltering(smooth() && !IsDrawnPixelForPixel(place, pixmap.size()) ? QSGTexture::Linear
+                                                                               : QSGTexture::Nearest);
     return node;
+}
+
+bool Picture::IsDrawnPixelForPixel(const QRectF& place, QSize pixels) const {
+    // Sampling between pixels costs the software renderer several times what copying them does, and a
+    // picture that was rasterised at the size it is drawn at gains nothing from it. A picture that an
+    // ancestor turns or scales, such as a verdict shown smaller, is still sampled.
+    const auto transform = itemTransform(nullptr, nullptr);
+    if (transform.type() > QTransform::TxScale) return false;
+    const qreal density = window()->effectiveDevicePixelRatio();
+    const auto fits = [](qreal drawn, int rasterised) { return std::abs(drawn - rasterised) <= 1; };
+    return fits(std::abs(transform.m11()) * place.width() * density, pixels.width()) &&
+           fits(std::abs(transform.m22()) * place.height() * density, pixels.height());
 }
 
 void Picture::geometryChange(const QRectF& now, const QRectF& before) {

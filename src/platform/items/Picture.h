@@ -29,6 +29,8 @@ Q_SIGNALS:
 
 private:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    /// Whether the picture's pixels reach the window one for one, drawn into `place` of the item.
+    bool IsDrawnPixelForPixel(const QRectF& place, QSize pixels) const;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 

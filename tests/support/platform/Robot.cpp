@@ -269,6 +269,10 @@ void Robot::Shot(const std::filesystem::path& file) {
         Fail(file.string(), "cannot be written");
 }
 
+void Robot::FitScreenHeight(int pixels) {
+    window_.resize(Platform::Window::CanvasSize.scaled(QSize(pixels, pixels) * 0.9, Qt::KeepAspectRatio));
+}
+
 void Robot::Draw() {
     QCoreApplication::processEvents();
     QEvent request(QEvent::UpdateRequest);

@@ -52,6 +52,8 @@ public:
 
     /// Lays out and draws what has changed, as the event loop would between frames.
     void Draw();
+    /// Gives the window the size that the game takes on a screen of that many pixels' height.
+    void FitScreenHeight(int pixels);
 
 private:
     /// Scrolls a point of an item into view, and tells where in the window it then is.
