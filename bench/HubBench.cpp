@@ -1,7 +1,7 @@
-// The hub with its battle going on, as a player who only watches it sees it: a second of the game is 60 frames,
-// of which every second one is drawn, in a window of the size that the game takes on a screen 1,080 pixels
-// high. The floor is the same second with nothing drawn, as when the window is minimised. Both count the
-// processor time of every thread of the process.
+// The hub with its battle going on, as a player who only watches it sees it: a second of the game is 60
+// frames, of which every second one is drawn, in a window of the size that the game takes on a screen 1,080
+// pixels high. The floor is the same second with nothing drawn, as when the window is minimised. Both count
+// the processor time of every thread of the process.
 
 #include <benchmark/benchmark.h>
 
