@@ -51,6 +51,7 @@ public:
 
     /// The window as a player sees it on a screen 1,080 pixels high.
     void ShowAtPlayersSize() { robot_.FitScreenHeight(1080); }
+    void Minimise() { robot_.Hide(); }
 
     /// Shows frames until `page` is the topmost one again.
     void ShowFramesUntilOnTop(std::string_view page) {

@@ -273,6 +273,11 @@ void Robot::FitScreenHeight(int pixels) {
     window_.resize(Platform::Window::CanvasSize.scaled(QSize(pixels, pixels) * 0.9, Qt::KeepAspectRatio));
 }
 
+void Robot::Hide() {
+    window_.hide();
+    QCoreApplication::processEvents();
+}
+
 void Robot::Draw() {
     QCoreApplication::processEvents();
     QEvent request(QEvent::UpdateRequest);

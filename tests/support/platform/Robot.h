@@ -54,6 +54,8 @@ public:
     void Draw();
     /// Gives the window the size that the game takes on a screen of that many pixels' height.
     void FitScreenHeight(int pixels);
+    /// Takes the window off the screen, as minimising it does.
+    void Hide();
 
 private:
     /// Scrolls a point of an item into view, and tells where in the window it then is.
