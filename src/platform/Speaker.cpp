@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/Log.h"
 #include "platform/MixerLibrary.h"
@@ -22,7 +23,9 @@ int MixerVolume(float volume) {
 
 /// Only asked once the speaker is open, so the library is there.
 const MixerLibrary& Mixer() {
-    return *MixerLibrary::Get();
+    const auto* mixer = MixerLibrary::Get();
+    if (!mixer) throw std::logic_error("The sound library is used before it is open");
+    return *mixer;
 }
 
 void LogUnreadable(const std::filesystem::path& file) {

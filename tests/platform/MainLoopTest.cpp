@@ -65,7 +65,8 @@ TEST_F(MainLoopTest, DrawsEverySecondFrameWhileThePlayerOnlyWatches) {
 
 TEST_F(MainLoopTest, PlaysEveryFrameOfAHiddenWindowInAWakeOrSoASecond) {
     using Clock = std::chrono::steady_clock;
-    // The loop hides its pace for two seconds after the last drawing, then wakes about once a second.
+    // Two seconds after its last drawing, the loop takes the hidden window to be off the screen and wakes
+    // about once a second.
     constexpr float hiddenFrom = 2.5f;
     constexpr float closingTime = 6.5f;
     auto& window = stage().window();
