@@ -7,7 +7,7 @@
 namespace Platform {
 
 /// SDL and its mixer, opened when the first sound is to be heard instead of at launch. Together with the
-/// fifty libraries that they bring, mapping and binding them cost a launch about a tenth of its processor
+/// fifty libraries that they bring, mapping and binding them cost a launch about a quarter of its processor
 /// time.
 struct MixerLibrary {
     /// The calls, or null when the libraries cannot be opened; `Failure` then tells why.
