@@ -31,27 +31,9 @@ Opening OpenLibrary() {
     }
     MixerLibrary calls{};
     auto& failure = opening.failure;
-    Bind(library, "SDL_SetHint", calls.SetHint, failure);
-    Bind(library, "SDL_InitSubSystem", calls.InitSubSystem, failure);
-    Bind(library, "SDL_GetError", calls.GetError, failure);
-    Bind(library, "SDL_Quit", calls.Quit, failure);
-    Bind(library, "Mix_OpenAudioDevice", calls.OpenAudioDevice, failure);
-    Bind(library, "Mix_AllocateChannels", calls.AllocateChannels, failure);
-    Bind(library, "Mix_CloseAudio", calls.CloseAudio, failure);
-    Bind(library, "Mix_Quit", calls.MixQuit, failure);
-    Bind(library, "Mix_LoadWAV", calls.LoadWAV, failure);
-    Bind(library, "Mix_FreeChunk", calls.FreeChunk, failure);
-    Bind(library, "Mix_LoadMUS", calls.LoadMUS, failure);
-    Bind(library, "Mix_FreeMusic", calls.FreeMusic, failure);
-    Bind(library, "Mix_PlayMusic", calls.PlayMusic, failure);
-    Bind(library, "Mix_PauseMusic", calls.PauseMusic, failure);
-    Bind(library, "Mix_ResumeMusic", calls.ResumeMusic, failure);
-    Bind(library, "Mix_PausedMusic", calls.PausedMusic, failure);
-    Bind(library, "Mix_PlayingMusic", calls.PlayingMusic, failure);
-    Bind(library, "Mix_VolumeMusic", calls.VolumeMusic, failure);
-    Bind(library, "Mix_Volume", calls.Volume, failure);
-    Bind(library, "Mix_PlayChannel", calls.PlayChannel, failure);
-    Bind(library, "Mix_GroupAvailable", calls.GroupAvailable, failure);
+#define X(name) Bind(library, #name, calls.name, failure);
+    XIANYUN_MIXER_CALLS(X)
+#undef X
     if (failure.empty()) opening.calls = calls;
     return opening;
 }

@@ -4,6 +4,30 @@
 #include <SDL_mixer.h>
 #include <string>
 
+/// The calls of SDL and its mixer that the speaker makes, each under its own name.
+#define XIANYUN_MIXER_CALLS(X) \
+    X(SDL_SetHint)             \
+    X(SDL_InitSubSystem)       \
+    X(SDL_GetError)            \
+    X(SDL_Quit)                \
+    X(Mix_OpenAudioDevice)     \
+    X(Mix_AllocateChannels)    \
+    X(Mix_CloseAudio)          \
+    X(Mix_Quit)                \
+    X(Mix_LoadWAV)             \
+    X(Mix_FreeChunk)           \
+    X(Mix_LoadMUS)             \
+    X(Mix_FreeMusic)           \
+    X(Mix_PlayMusic)           \
+    X(Mix_PauseMusic)          \
+    X(Mix_ResumeMusic)         \
+    X(Mix_PausedMusic)         \
+    X(Mix_PlayingMusic)        \
+    X(Mix_VolumeMusic)         \
+    X(Mix_Volume)              \
+    X(Mix_PlayChannel)         \
+    X(Mix_GroupAvailable)
+
 namespace Platform {
 
 /// SDL and its mixer, opened when the first sound is to be heard instead of at launch. Together with the
@@ -14,27 +38,9 @@ struct MixerLibrary {
     static const MixerLibrary* Get();
     static std::string Failure();
 
-    decltype(&::SDL_SetHint) SetHint;
-    decltype(&::SDL_InitSubSystem) InitSubSystem;
-    decltype(&::SDL_GetError) GetError;
-    decltype(&::SDL_Quit) Quit;
-    decltype(&::Mix_OpenAudioDevice) OpenAudioDevice;
-    decltype(&::Mix_AllocateChannels) AllocateChannels;
-    decltype(&::Mix_CloseAudio) CloseAudio;
-    decltype(&::Mix_Quit) MixQuit;
-    decltype(&::Mix_LoadWAV) LoadWAV;
-    decltype(&::Mix_FreeChunk) FreeChunk;
-    decltype(&::Mix_LoadMUS) LoadMUS;
-    decltype(&::Mix_FreeMusic) FreeMusic;
-    decltype(&::Mix_PlayMusic) PlayMusic;
-    decltype(&::Mix_PauseMusic) PauseMusic;
-    decltype(&::Mix_ResumeMusic) ResumeMusic;
-    decltype(&::Mix_PausedMusic) PausedMusic;
-    decltype(&::Mix_PlayingMusic) PlayingMusic;
-    decltype(&::Mix_VolumeMusic) VolumeMusic;
-    decltype(&::Mix_Volume) Volume;
-    decltype(&::Mix_PlayChannel) PlayChannel;
-    decltype(&::Mix_GroupAvailable) GroupAvailable;
+#define X(name) decltype(&::name) name;
+    XIANYUN_MIXER_CALLS(X)
+#undef X
 };
 
 }  // namespace Platform

@@ -29,15 +29,15 @@ const MixerLibrary& Mixer() {
 }
 
 void LogUnreadable(const std::filesystem::path& file) {
-    Engine::Log::Error(fmt::format("Cannot play {}: {}", file.string(), Mixer().GetError()));
+    Engine::Log::Error(fmt::format("Cannot play {}: {}", file.string(), Mixer().SDL_GetError()));
 }
 
 struct FreeChunk {
-    void operator()(Mix_Chunk* samples) const { Mixer().FreeChunk(samples); }
+    void operator()(Mix_Chunk* samples) const { Mixer().Mix_FreeChunk(samples); }
 };
 
 struct FreeMusic {
-    void operator()(Mix_Music* stream) const { Mixer().FreeMusic(stream); }
+    void operator()(Mix_Music* stream) const { Mixer().Mix_FreeMusic(stream); }
 };
 
 }  // namespace
@@ -54,7 +54,7 @@ public:
 
     Mix_Chunk* Samples() const {
         if (samples_ || !speaker_.Open()) return samples_.get();
-        samples_.reset(Mixer().LoadWAV(file.c_str()));
+        samples_.reset(Mixer().Mix_LoadWAV(file.c_str()));
         if (!samples_) LogUnreadable(file);
         return samples_.get();
     }
@@ -77,9 +77,9 @@ Speaker::~Speaker() {
     shots_ = {};
     const auto* mixer = MixerLibrary::Get();
     if (!isOpen_.has_value() || !mixer) return;
-    if (*isOpen_) mixer->CloseAudio();
-    mixer->MixQuit();
-    mixer->Quit();
+    if (*isOpen_) mixer->Mix_CloseAudio();
+    mixer->Mix_Quit();
+    mixer->SDL_Quit();
 }
 
 std::shared_ptr<Engine::AudioClip> Speaker::Load(const std::filesystem::path& file) {
@@ -101,15 +101,15 @@ void Speaker::PlayOneShot(std::shared_ptr<Engine::AudioClip> clip, float volume)
     auto shot = std::dynamic_pointer_cast<Clip>(clip);
     auto* samples = shot ? shot->Samples() : nullptr;
     if (!samples) return;
-    const int channel = Mixer().GroupAvailable(AnyChannel);
+    const int channel = Mixer().Mix_GroupAvailable(AnyChannel);
     if (channel < 0) return;
     shots_.at(channel) = std::move(shot);
-    Mixer().Volume(channel, MixerVolume(volume));
-    Mixer().PlayChannel(channel, samples, 0);
+    Mixer().Mix_Volume(channel, MixerVolume(volume));
+    Mixer().Mix_PlayChannel(channel, samples, 0);
 }
 
 bool Speaker::IsLoopAudible() const {
-    return music_ && Mixer().PlayingMusic() && !Mixer().PausedMusic();
+    return music_ && Mixer().Mix_PlayingMusic() && !Mixer().Mix_PausedMusic();
 }
 
 bool Speaker::Open() {
@@ -119,29 +119,31 @@ bool Speaker::Open() {
         Engine::Log::Info(fmt::format("No sound: {}", MixerLibrary::Failure()));
         return *(isOpen_ = false);
     }
-    mixer->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    isOpen_ = mixer->InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-              mixer->OpenAudioDevice(SampleRate, AUDIO_S16SYS, SpeakerCount, BufferSamples, nullptr, 0) == 0;
+    mixer->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    isOpen_ =
+        mixer->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        mixer->Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, SpeakerCount, BufferSamples, nullptr, 0) == 0;
     if (*isOpen_) {
-        mixer->AllocateChannels(ChannelCount);
+        mixer->Mix_AllocateChannels(ChannelCount);
     } else {
-        Engine::Log::Info(fmt::format("No sound: {}", mixer->GetError()));
+        Engine::Log::Info(fmt::format("No sound: {}", mixer->SDL_GetError()));
     }
     return *isOpen_;
 }
 
 void Speaker::FollowLoop() {
     if (loopVolume_ <= 0) {
-        if (music_) Mixer().PauseMusic();
+        if (music_) Mixer().Mix_PauseMusic();
         return;
     }
     if (!loop_ || !Open()) return;
-    Mixer().VolumeMusic(MixerVolume(loopVolume_));
-    if (music_) return Mixer().ResumeMusic();
+    Mixer().Mix_VolumeMusic(MixerVolume(loopVolume_));
+    if (music_) return Mixer().Mix_ResumeMusic();
 
     music_ = std::make_unique<Music>();
-    music_->stream.reset(Mixer().LoadMUS(loop_->file.c_str()));
-    if (!music_->stream || Mixer().PlayMusic(music_->stream.get(), Forever) != 0) LogUnreadable(loop_->file);
+    music_->stream.reset(Mixer().Mix_LoadMUS(loop_->file.c_str()));
+    if (!music_->stream || Mixer().Mix_PlayMusic(music_->stream.get(), Forever) != 0)
+        LogUnreadable(loop_->file);
 }
 
 }  // namespace Platform
