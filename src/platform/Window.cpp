@@ -23,9 +23,13 @@ Window::Window() : canvas_(new QQuickItem(contentItem())) {
     connect(this, &QWindow::screenChanged, this, &Window::rescaled);
 }
 
+QSize Window::FittedSize(QSize room) {
+    return CanvasSize.scaled(room * ShareOfScreen, Qt::KeepAspectRatio);
+}
+
 void Window::ShowFitted() {
     const QRect room = screen()->availableGeometry();
-    QRect place({}, CanvasSize.scaled(room.size() * ShareOfScreen, Qt::KeepAspectRatio));
+    QRect place({}, FittedSize(room.size()));
     place.moveCenter(room.center());
     setGeometry(place);
     FitCanvas();

@@ -17,7 +17,9 @@ public:
     QQuickItem& Canvas() { return *canvas_; }
     qreal PixelsPerUnit() const { return canvas_->scale() * effectiveDevicePixelRatio(); }
 
-    /// Shows the window in the middle of the screen, as large as comfortably fits.
+    /// As large as comfortably fits in that much room of a screen.
+    static QSize FittedSize(QSize room);
+    /// Shows the window in the middle of the screen, at its fitted size.
     void ShowFitted();
 
 Q_SIGNALS:

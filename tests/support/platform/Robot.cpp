@@ -270,7 +270,7 @@ void Robot::Shot(const std::filesystem::path& file) {
 }
 
 void Robot::FitScreenHeight(int pixels) {
-    window_.resize(Platform::Window::CanvasSize.scaled(QSize(pixels, pixels) * 0.9, Qt::KeepAspectRatio));
+    window_.resize(Platform::Window::FittedSize({pixels, pixels}));
 }
 
 void Robot::Hide() {
