@@ -169,7 +169,7 @@ void SqlManager::WriteAllTextByAes(std::string_view path, std::string_view text)
 }
 
 void SqlManager::DeleteByAes(std::string_view path) {
-    std::filesystem::remove(FullPath(path));
+    Engine::Files::Remove(FullPath(path));
 }
 
 void SqlManager::ClearData() {

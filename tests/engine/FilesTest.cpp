@@ -1,5 +1,7 @@
 #include "engine/files/Files.h"
 
+#include <sys/stat.h>
+
 #include "engine/files/Settings.h"
 #include "support/engine/EngineFixture.h"
 
@@ -13,10 +15,13 @@ using testing::Not;
 using testing::SizeIs;
 using testing::ThrowsMessage;
 
+/// Fails one step of every write.
 struct FullDisk : Files::Interceptor {
-    int Before(Files::Step step, const std::filesystem::path&) override {
-        return step == Files::Step::Write ? ENOSPC : 0;
-    }
+    explicit FullDisk(Files::Step step = Files::Step::Write) : failing(step) {}
+
+    int Before(Files::Step step, const std::filesystem::path&) override { return step == failing ? ENOSPC : 0; }
+
+    Files::Step failing;
 };
 
 class FilesTest : public EngineFixture {
@@ -27,6 +32,37 @@ protected:
 TEST_F(FilesTest, AMissingFileIsNotAnUnreadableOne) {
     EXPECT_EQ(Files::Read(folder.Path() / "none"), std::nullopt);
     EXPECT_THROW(Files::Read(folder.Path()), std::system_error);
+}
+
+TEST_F(FilesTest, AReplacedFileKeepsItsOldBytesBesideItForTheNextWriteToGoOver) {
+    const auto file = folder.Path() / "save";
+    const auto spare = folder.Path() / "save.tmp";
+    const auto fileNumber = [](const std::filesystem::path& path) {
+        struct stat status {};
+        EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+        return status.st_ino;
+    };
+    Files::Replace(file, "first");
+    Files::Replace(file, "second");
+    EXPECT_EQ(Files::Read(spare), "first");
+    const auto reused = fileNumber(spare);
+    Files::Replace(file, "3rd");
+    EXPECT_EQ(Files::Read(file), "3rd");
+    EXPECT_EQ(fileNumber(file), reused);
+    EXPECT_EQ(Files::Read(spare), "second");
+
+    // Until the folder is flushed, the spare may still be the file on the disk, so it goes.
+    {
+        const FullDisk disk(Files::Step::FlushFolder);
+        EXPECT_THROW(Files::Replace(file, "4th"), std::system_error);
+    }
+    EXPECT_EQ(Files::Read(file), "4th");
+    EXPECT_FALSE(std::filesystem::exists(spare));
+
+    Files::Replace(file, "5th");
+    Files::Remove(file);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(spare));
 }
 
 TEST_F(FilesTest, PreferencesKeepTheirKindsOverARestart) {

@@ -46,17 +46,33 @@ auto Checked(Step step, const path& file, Call call) {
     return result;
 }
 
-void WriteDurably(const path& temporary, const path& file, std::string_view bytes) {
-    Descriptor out(Checked(Step::Create, file, [&] {
-        return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    }));
+/// The file that is written before it takes `file`'s place. Once it has, it holds the bytes it replaced, and
+/// the next write goes over them: a file that keeps its blocks costs the disk about half as much as a new
+/// one.
+path SpareOf(const path& file) {
+    return file.string() + ".tmp";
+}
+
+void WriteDurably(const path& spare, const path& file, std::string_view bytes) {
+    Descriptor out(Checked(Step::Create, file,
+                           [&] { return ::open(spare.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); }));
+    const auto size = static_cast<off_t>(bytes.size());
     while (!bytes.empty()) {
         const auto written =
             Checked(Step::Write, file, [&] { return ::write(out.Number(), bytes.data(), bytes.size()); });
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+    Checked(Step::Write, file, [&] { return ::ftruncate(out.Number(), size); });
     Checked(Step::Flush, file, [&] { return ::fsync(out.Number()); });
     Checked(Step::Close, file, [&] { return out.Close(); });
+}
+
+/// Swaps the two names in one step, or renames where that cannot be done: there is no file yet, or the file
+/// system cannot swap.
+int TakePlace(const path& spare, const path& file) {
+    const int swapped = ::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE);
+    if (swapped == 0 || (errno != ENOENT && errno != EINVAL && errno != ENOSYS)) return swapped;
+    return ::rename(spare.c_str(), file.c_str());
 }
 
 }  // namespace
@@ -80,20 +96,26 @@ std::optional<std::string> Read(const path& file) {
 }
 
 void Replace(const path& file, std::string_view bytes) {
-    const path temporary = file.string() + ".tmp";
+    const path spare = SpareOf(file);
     try {
-        WriteDurably(temporary, file, bytes);
-        Checked(Step::Rename, file, [&] { return ::rename(temporary.c_str(), file.c_str()); });
+        WriteDurably(spare, file, bytes);
+        Checked(Step::Rename, file, [&] { return TakePlace(spare, file); });
+        const path folderPath = std::filesystem::absolute(file).parent_path();
+        const Descriptor folder(Checked(Step::OpenFolder, file, [&] {
+            return ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        }));
+        Checked(Step::FlushFolder, file, [&] { return ::fsync(folder.Number()); });
     } catch (const std::system_error&) {
-        ::unlink(temporary.c_str());
+        // Until the folder is flushed, the disk may still name the spare as the file, so it is never written
+        // over.
+        ::unlink(spare.c_str());
         throw;
     }
+}
 
-    const path folderPath = std::filesystem::absolute(file).parent_path();
-    const Descriptor folder(Checked(Step::OpenFolder, file, [&] {
-        return ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    }));
-    Checked(Step::FlushFolder, file, [&] { return ::fsync(folder.Number()); });
+void Remove(const path& file) {
+    std::filesystem::remove(file);
+    std::filesystem::remove(SpareOf(file));
 }
 
 }  // namespace Engine::Files
