@@ -71,8 +71,12 @@ CS_PET_ADD_EXP_RSP PetHandle::PET_ADD_EXP(const CS_PET_ADD_EXP_REQ& req) {
 }
 
 CS_PET_DEC_RSP PetHandle::PET_DEC(const CS_PET_DEC_REQ& req) {
-    auto pets = gameData().FindAll<DB_Pet>(
-        [&](const DB_Pet& pet) { return req.is_all() ? !pet.is_lock : pet.guid == req.guid(); });
+    std::vector<std::shared_ptr<DB_Pet>> pets;
+    if (req.is_all()) {
+        pets = gameData().FindAll<DB_Pet>([](const DB_Pet& pet) { return !pet.is_lock; });
+    } else if (auto pet = gameData().Find<DB_Pet>(req.guid())) {
+        pets.push_back(std::move(pet));
+    }
     if (pets.empty() && !req.is_all()) return Refuse(-1, "找不到灵宠:{}", req.guid());
     if (pets.size() > MostReleasedAtOnce) pets.resize(MostReleasedAtOnce);
 
