@@ -9,6 +9,24 @@ Formation {
     // Without icons, a card bears the last Chinese character of its name.
     property bool hasIcons: true
 
+    // The card "BattleNode" of a slot that a fighter takes.
+    property Component card: FighterCard {
+        id: card
+
+        facesDown: side.facesDown
+        visible: false
+        x: 4
+        y: (side.rowHeight - height) / 2
+
+        Label {
+            anchors.centerIn: card.frame
+            color: Theme.paleGold
+            font.pixelSize: 80
+            opacity: card.frame.opacity
+            text: side.hasIcons ? "" : (card.plate.text.match(/[\u4e00-\u9fff]/g) ?? ["人"]).pop()
+        }
+    }
+
     objectName: facesDown ? "def" : "atk"
     rowHeight: 212
     width: 1060
@@ -16,22 +34,5 @@ Formation {
 
     slot: Item {
         objectName: "slot"
-
-        FighterCard {
-            id: card
-
-            facesDown: side.facesDown
-            visible: false
-            x: 4
-            y: (side.rowHeight - height) / 2
-
-            Label {
-                anchors.centerIn: card.frame
-                color: Theme.paleGold
-                font.pixelSize: 80
-                opacity: card.frame.opacity
-                text: side.hasIcons ? "" : (card.plate.text.match(/[\u4e00-\u9fff]/g) ?? ["人"]).pop()
-            }
-        }
     }
 }
