@@ -19,7 +19,9 @@ using testing::ThrowsMessage;
 struct FullDisk : Files::Interceptor {
     explicit FullDisk(Files::Step step = Files::Step::Write) : failing(step) {}
 
-    int Before(Files::Step step, const std::filesystem::path&) override { return step == failing ? ENOSPC : 0; }
+    int Before(Files::Step step, const std::filesystem::path&) override {
+        return step == failing ? ENOSPC : 0;
+    }
 
     Files::Step failing;
 };

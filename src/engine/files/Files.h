@@ -13,8 +13,8 @@ namespace Engine::Files {
 /// The bytes of a file, or nothing if there is no such file.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
-/// Replaces a file so that a crash, a power cut or a full disk leaves either the old bytes or the new. The old
-/// bytes stay beside it, under the name of the next write, until that write goes over them.
+/// Replaces a file so that a crash, a power cut or a full disk leaves either the old bytes or the new. The
+/// old bytes stay beside it, under the name of the next write, until that write goes over them.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
 
 /// Removes a file that `Replace` wrote, with the bytes that it kept beside it.

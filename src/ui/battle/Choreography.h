@@ -38,8 +38,8 @@ public:
 
     /// Gives a unit its card, and shows its health there.
     Fighter& Enlist(std::uint32_t team, std::uint32_t index, Node card, GameProtocol::PB_BATTLE_UNIT unit);
-    /// Enlists a side on the cards "BattleNode" of the rows of `side`, made from its template "card" where a row
-    /// has none yet, and hides those of its empty slots.
+    /// Enlists a side on the cards "BattleNode" of the rows of `side`, made from its template "card" where a
+    /// row has none yet, and hides those of its empty slots.
     void SetFormation(std::uint32_t team, const Node& side,
                       const GameProtocol::PB_BATTLE_FORMATION& formation, void (Fighter::*show)() const);
     /// Null for a slot without a unit. Any team but the attack side's means the defence side.
