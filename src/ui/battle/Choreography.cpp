@@ -54,9 +54,9 @@ Fighter& Choreography::Enlist(std::uint32_t team, std::uint32_t index, Node card
 
 void Choreography::SetFormation(std::uint32_t team, const Node& side, const PB_BATTLE_FORMATION& formation,
                                 void (Fighter::*show)() const) {
-    const auto look = side->view().GetOr<std::shared_ptr<Engine::Template>>("card");
-    if (!look) throw std::runtime_error(side->Name() + " has no template \"card\"");
-    side->GetOrAddComponent<ConstList>()->SetContent([&](int index, const Node& row) {
+    const auto slots = side->GetOrAddComponent<ConstList>();
+    const auto look = slots->RequireTemplate("card");
+    slots->SetContent([&](int index, const Node& row) {
         const bool isTaken = index < formation.members_size() && !formation.members(index).is_null();
         // A slot gets its card when it is first taken: most slots of a battle stay empty.
         auto card = row->Find("BattleNode");
