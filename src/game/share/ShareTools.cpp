@@ -3,8 +3,6 @@
 #include <brotli/decode.h>
 #include <brotli/encode.h>
 #include <fmt/format.h>
-#include <google/protobuf/io/coded_stream.h>
-#include <google/protobuf/wire_format_lite.h>
 #include <openssl/evp.h>
 
 #include <charconv>
@@ -13,6 +11,7 @@
 
 #include "core/services/Debug.h"
 #include "protocol/ProtoBufTools.h"
+#include "protocol/WireCount.h"
 
 namespace GameLogic::GameShare::ShareTools {
 
@@ -77,26 +76,13 @@ std::string Decompress(std::string_view packed) {
 }
 
 /// Counts the attribute and skill entries on the wire, before any of them is decoded: a snapshot has one
-/// attribute of each type, and far fewer skills than 64. Stops at whatever is not a field, and leaves that to
-/// the decoder.
+/// attribute of each type, and far fewer skills than 64.
 void CheckListLengths(std::string_view bytes) {
-    using google::protobuf::internal::WireFormatLite;
     constexpr std::size_t mostSkills = 64;
-
-    google::protobuf::io::CodedInputStream input(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                                 static_cast<int>(bytes.size()));
-    std::size_t attrs = 0;
-    std::size_t skills = 0;
-    for (auto tag = input.ReadTag(); tag != 0; tag = input.ReadTag()) {
-        if (WireFormatLite::GetTagWireType(tag) == WireFormatLite::WIRETYPE_LENGTH_DELIMITED) {
-            const auto field = WireFormatLite::GetTagFieldNumber(tag);
-            attrs += field == PlayerShareData::kAttrsFieldNumber;
-            skills += field == PlayerShareData::kSkillsFieldNumber;
-        }
-        if (attrs > AllBattleAttrTypes.size() || skills > mostSkills) {
-            throw std::invalid_argument("The share code holds more entries than a snapshot has");
-        }
-        if (!WireFormatLite::SkipField(&input, tag)) return;
+    const auto mostAttrs = AllBattleAttrTypes.size();
+    if (Protocol::CountEntries(bytes, PlayerShareData::kAttrsFieldNumber, mostAttrs) > mostAttrs ||
+        Protocol::CountEntries(bytes, PlayerShareData::kSkillsFieldNumber, mostSkills) > mostSkills) {
+        throw std::invalid_argument("The share code holds more entries than a snapshot has");
     }
 }
 
