@@ -147,6 +147,32 @@ TEST_F(OnlineClientTest, ALostLinkComesBackWithoutTheHalfFrameThatItLeft) {
     EXPECT_THAT(console.errors, ElementsAre("被动断开连接"));
 }
 
+TEST_F(OnlineClientTest, RandomTargetsAreTakenOnlyInAnswerToAQuestionOnTheLinkThatIsUp) {
+    int targets = 0;
+    facade->Receive().Regist([&](const CS_RANK_GET_RANDOM_TARGET_RSP&) { ++targets; });
+    facade->Send().RANK_GET_RANDOM_TARGET();  // There is no link to ask on.
+    auto& peer = Link();
+    facade->Send().RANK_GET_RANDOM_TARGET();
+    peer.Settle();
+    peer.DropLinks();
+    AwaitLoss();
+    RunFrame(1.1f);
+    PumpUntil([&] { return facade->IsConnected() && !peer.server.Sessions().empty(); });
+
+    // Neither question was heard on this link.
+    peer.Push<CS_RANK_GET_RANDOM_TARGET_RSP>();
+    peer.Settle();
+    EXPECT_EQ(targets, 0);
+    facade->Send().RANK_GET_RANDOM_TARGET();
+    peer.Settle();
+    peer.Push<CS_RANK_GET_RANDOM_TARGET_RSP>();
+    peer.Settle();
+    EXPECT_EQ(targets, 1);
+    EXPECT_THAT(console.errors,
+                ElementsAre("当前尚未连接成功 请先进行连接:False", "被动断开连接",
+                            "未曾请求的回复,不处理:GameProtocol2.CS_RANK_GET_RANDOM_TARGET_RSP"));
+}
+
 TEST_F(OnlineClientTest, SendingToAClosedPeerEndsTheLinkAndItsHeartbeatNotTheProgram) {
     facade->SetAutoConnect(false);
     Link().DropLinks();

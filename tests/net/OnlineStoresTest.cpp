@@ -35,6 +35,33 @@ protected:
         return fmt::format("messages {{ name: '{}' msg: '{}' time: {} }}", name, text, time);
     }
 
+    /// `count` lines that the chat would keep, one a second.
+    static std::string Lines(int count) {
+        std::string lines;
+        for (int i = 1; i <= count; ++i) lines += Line(i, std::to_string(i));
+        return lines;
+    }
+
+    /// `count` players under the list's field name.
+    static std::string Roles(std::string_view field, int count) {
+        std::string roles;
+        for (int i = 1; i <= count; ++i)
+            roles += fmt::format("{} {{ guid: {} name: '甲' score: {} }}", field, i, i);
+        return roles;
+    }
+
+    /// Counts the lists of random targets that reach a handler.
+    int& CountTargets() {
+        ZelvoEngine_Chat::NetManager::I()->Receive().Regist(
+            [this](const CS_RANK_GET_RANDOM_TARGET_RSP&) { ++targets; });
+        return targets;
+    }
+    void AskForTargets(const std::string& answer) {
+        peer->Answer<CS_RANK_GET_RANDOM_TARGET_RSP>(answer);
+        ZelvoEngine_Chat::NetManager::I()->Send().RANK_GET_RANDOM_TARGET();
+        peer->Settle();
+    }
+
     static std::vector<std::string> Chat() {
         std::vector<std::string> lines;
         for (int i = 0; i < ChatManager::messageCount(); ++i)
@@ -50,6 +77,7 @@ protected:
 
     ConsoleLines console;
     ScriptedPeer* peer = nullptr;
+    int targets = 0;
 };
 
 TEST_F(OnlineStoresTest, AChatBatchIsFilteredAgainstTheLineBeforeIt) {
@@ -104,6 +132,55 @@ TEST_F(OnlineStoresTest, PushesReplaceTheRankingAndTheUser) {
     Push<SYNC_USER>("user { rank_count: 4 }");
     EXPECT_THAT(Ranking(), ElementsAre(7));
     EXPECT_EQ(UserManager::user().value().rank_count(), 4u);
+}
+
+TEST_F(OnlineStoresTest, AListLongerThanItsStoreKeepsIsRefusedUnreadWithOneLine) {
+    const int& delivered = CountTargets();
+    const struct {
+        std::function<void()> send;
+        std::string refusal;
+    } packed[] = {
+        {[&] { Push<SYNC_CHAT_MESSAGE>(Lines(101)); },
+         "条目超过100条,不处理:GameProtocol2.SYNC_CHAT_MESSAGE"},
+        {[&] { Push<SYNC_RANK_ROLE_MESSAGE>(Roles("roles", 101)); },
+         "条目超过100条,不处理:GameProtocol2.SYNC_RANK_ROLE_MESSAGE"},
+        {[&] { Push<SYNC_ALL_DATA>("user { rank_count: 5 }" + Roles("rank_roles", 101)); },
+         "条目超过100条,不处理:GameProtocol2.SYNC_ALL_DATA"},
+        {[&] { AskForTargets(Roles("rank_roles", 101)); },
+         "条目超过100条,不处理:GameProtocol2.CS_RANK_GET_RANDOM_TARGET_RSP"},
+        {[&] { Push<CS_RANK_GET_RANDOM_TARGET_RSP>(Roles("rank_roles", 1)); },
+         "未曾请求的回复,不处理:GameProtocol2.CS_RANK_GET_RANDOM_TARGET_RSP"},
+    };
+    for (const auto& [send, refusal] : packed) {
+        send();
+        EXPECT_THAT(console.errors, ElementsAre(refusal));
+        console.errors.clear();
+    }
+    EXPECT_THAT(Chat(), IsEmpty());
+    EXPECT_THAT(Ranking(), IsEmpty());
+    EXPECT_FALSE(UserManager::user());
+    EXPECT_EQ(delivered, 0);
+}
+
+TEST_F(OnlineStoresTest, ListsAsLongAsTheirStoresKeepAndTargetsAskedForAreTakenWhole) {
+    const int& delivered = CountTargets();
+    Push<SYNC_CHAT_MESSAGE>(Lines(100));
+    EXPECT_EQ(ChatManager::messageCount(), 100);
+    Push<SYNC_ALL_DATA>("user { rank_count: 5 }" + Roles("rank_roles", 100));
+    EXPECT_EQ(Ranking().size(), 100u);
+    EXPECT_EQ(UserManager::user().value().rank_count(), 5u);
+    Push<SYNC_RANK_ROLE_MESSAGE>(Roles("roles", 99));
+    EXPECT_EQ(Ranking().size(), 99u);
+
+    AskForTargets(Roles("rank_roles", 100));
+    AskForTargets("");
+    EXPECT_EQ(delivered, 2);
+    EXPECT_THAT(console.errors, IsEmpty());
+
+    // One answer for each question: a third list was not asked for.
+    Push<CS_RANK_GET_RANDOM_TARGET_RSP>(Roles("rank_roles", 1));
+    EXPECT_EQ(delivered, 2);
+    EXPECT_THAT(console.errors, ElementsAre(testing::StartsWith("未曾请求的回复")));
 }
 
 }  // namespace

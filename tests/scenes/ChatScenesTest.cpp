@@ -33,15 +33,37 @@ TEST_F(ChatScenesTest, TheChatPageKeepsTheLastHundredLinesAsTheyWereWritten) {
     Press('E');
     ASSERT_THAT(Pages(), ElementsAre("ChatPage"));
 
-    std::string lines;
-    for (int i = 1; i < 105; ++i)
-        lines += fmt::format("messages {{ name: '<link=1>甲</link>' msg: '<link=2>{}</link>' }}", i);
-    peer.Push<GameProtocol2::SYNC_CHAT_MESSAGE>(lines + "messages { name: '乙' }");
+    // A push holds at most as many lines as the page keeps, so the oldest go in a second push.
+    const auto lines = [](int first, int last) {
+        std::string text;
+        for (int i = first; i <= last; ++i)
+            text += fmt::format("messages {{ name: '<link=1>甲</link>' msg: '<link=2>{}</link>' }}", i);
+        return text;
+    };
+    peer.Push<GameProtocol2::SYNC_CHAT_MESSAGE>(lines(1, 5));
+    peer.Push<GameProtocol2::SYNC_CHAT_MESSAGE>(lines(6, 104) + "messages { name: '乙' }");
     peer.Settle();
     EXPECT_EQ(RowCount("ChatPage/list"), 100);
     EXPECT_EQ(Text("ChatPage/list/0/head/txtName"), "<link=1>甲</link>");
     EXPECT_EQ(Text("ChatPage/list/0/txtContent"), "<link=2>6</link>");
     EXPECT_EQ(Text("ChatPage/list/99/txtContent"), "");
+}
+
+TEST_F(ChatScenesTest, AFrameFullOfEmptyLinesIsRefusedInOneLineAndTheNextLineShows) {
+    Open("ChatApp");
+    ScriptedPeer peer;
+    peer.Connect();
+    Press('E');
+
+    const std::string emptyLine = Hex("0A 00");
+    std::string packed;
+    for (int i = 0; i < ZelvoEngine_Chat::Net::NetConst::MessageMaxLength / 2; ++i) packed += emptyLine;
+    peer.SendFrame(GameProtocol2::MC_SYNC_CHAT_MESSAGE, packed);
+    peer.Push<GameProtocol2::SYNC_CHAT_MESSAGE>("messages { name: '林' msg: '在' time: 6 }");
+    peer.Settle();
+    EXPECT_THAT(console.errors, ElementsAre("条目超过100条,不处理:GameProtocol2.SYNC_CHAT_MESSAGE"));
+    EXPECT_EQ(RowCount("ChatPage/list"), 1);
+    EXPECT_EQ(Text("ChatPage/list/0/txtContent"), "在");
 }
 
 TEST_F(ChatScenesTest, APushThatIsNotUtf8IsDroppedAndToldInTheGamesOwnLog) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "net/link/ZelvoClient.h"
+#include "net/online/PushCheck.h"
 #include "net/online/ServerAddress.h"
 #include "protocol/receive/OnlineReceiveHandle.h"
 #include "protocol/send/OnlineSendHandler.h"
@@ -30,12 +31,13 @@ private:
         void Send(GameProtocol2::MESSAGE_CODE code, const Protocol::Message* message) override;
         void OnFrame(std::int32_t opcode, std::string_view message);
         void OnReceiveMessage(std::int32_t opcode, std::string_view message) {
-            receive_.OnReceive(opcode, message);
+            if (pushCheck_.Admit(opcode, message)) receive_.OnReceive(opcode, message);
         }
         void LogIn() const;
 
         Net::ZelvoClient client_;
         ReceiveHandle receive_;
+        PushCheck pushCheck_;
         SendHandler send_{*this};
         std::uint64_t sendTime_ = 0;  ///< of the last chat line, in Unix milliseconds
     };

@@ -11,6 +11,7 @@ namespace ZelvoEngine_Chat {
 /// The latest lines of the online chat.
 class ChatManager : public OnlineStore<ChatManager> {
 public:
+    /// Lines kept. A push of more is refused unread.
     static constexpr std::size_t MaxMessageCount = 100;
     /// In characters. A longer line is cut.
     static constexpr std::size_t MaxContentLength = 1000;

@@ -9,6 +9,9 @@ namespace ZelvoEngine_Chat {
 /// The rank list as the server last sent it.
 class RankManager : public OnlineStore<RankManager> {
 public:
+    /// The most players that a ranking or a choice of targets shows. A longer list is refused unread.
+    static constexpr std::size_t MaxRoleCount = 100;
+
     static void Init();
 
     /// The best first: by score, then level, then guid.

@@ -187,6 +187,17 @@ TEST_F(RankJourney, ALossToARandomTargetLowersTheScore) {
     Shot("rank-loss");
 }
 
+TEST_F(RankJourney, RandomTargetsThatNobodyAskedForOpenNothing) {
+    const std::string targets = "rank_roles { guid: 8 name: '沈听雨' lv: 9 score: 7 }";
+    peer->Push<Targets>(targets);
+    peer->Settle();
+    EXPECT_THAT(Pages(), ElementsAre("MainPage2", "RankPage"));
+
+    peer->Answer<Targets>(targets);
+    Ask(RandomButton);
+    EXPECT_THAT(Rows("RankRandomPage/content/list", "txtName", "txtState"), ElementsAre("Lv.9 沈听雨 7"));
+}
+
 TEST_F(RankJourney, ASlowServerTimesOutAndItsLateReplyStillCounts) {
     Ask(RivalRow);
     Wait(2.8);
