@@ -2,10 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
-#include <fstream>
-
 #include "Timing.h"
 #include "core/random/Random.h"
 #include "engine/files/Files.h"
@@ -121,25 +117,6 @@ void IdleBattleRequest(benchmark::State& state) {
     for (auto _ : state) Hoarder::session().ReceiveMessage(MC_CS_BATTLE_MONSTER, "");
 }
 BENCHMARK(IdleBattleRequest)->Arg(100)->Arg(3000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
-
-/// Kilobytes of memory that the process holds now, or has held at most since the peak was last reset.
-std::int64_t ReadStatus(std::string_view key) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(key)) return std::stoll(line.substr(key.size()));
-    }
-    return 0;
-}
-
-/// The memory that `work` takes beyond what the process held before it, at its peak, in megabytes.
-double PeakMegabytesOf(const auto& work) {
-    // What the heap has freed goes back first, or the work would reuse it unseen.
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const auto before = ReadStatus("VmRSS:");
-    work();
-    return static_cast<double>(ReadStatus("VmHWM:") - before) / 1024;
-}
 
 /// What the game does with an opponent's save that the server sends: read it, and fight it if it makes an
 /// opponent.
