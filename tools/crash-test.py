@@ -10,6 +10,7 @@ import collections
 import copy
 import json
 import random
+import shutil
 import signal
 import subprocess
 import sys
@@ -35,6 +36,19 @@ PLAY = [
     'send TEST_COMMON {"type":15}',
     'send TEST_COMMON {"type":16}',
 ]
+
+
+def read_save(path, settings):
+    """The store text of an encrypted save, or None if it does not decrypt and parse as one."""
+    opened = subprocess.run(
+        ["openssl", "enc", "-d", "-aes-256-cbc", "-K", settings["SaveKey"], "-iv", settings["SaveIv"], "-in", path],
+        capture_output=True,
+    )
+    try:
+        store = json.loads(opened.stdout.decode("utf-8")) if opened.returncode == 0 else None
+    except ValueError:
+        return None
+    return store if isinstance(store, dict) else None
 
 
 def identity(row):
@@ -64,8 +78,8 @@ class Progress(dict):
 class Trial:
     """One save, and what the next sign-in may find in it."""
 
-    def __init__(self, driver, folder, dice):
-        self.driver, self.folder, self.dice = driver, folder, dice
+    def __init__(self, driver, folder, dice, settings):
+        self.driver, self.folder, self.dice, self.settings = driver, folder, dice, settings
         self.now = START_TIME
         self.acknowledged = self.announced = None
         self.start_up_seconds = 0
@@ -140,7 +154,9 @@ class Trial:
         self.announced = progress
         assert game.wait() == -signal.SIGKILL, f"the game ended by itself, with status {game.returncode}"
         self.counts["kills in play"] += 1
-        self.counts["kills that left a save half written"] += (self.folder / "PlayerData.bytes.tmp").exists()
+        # The spare is always there, holding the save before last unless the kill caught a write to it.
+        spare = self.folder / "PlayerData.bytes.tmp"
+        self.counts["kills that left the spare half written"] += spare.exists() and not read_save(spare, self.settings)
 
     def kill_at_start_up(self):
         with self.launch(["send LOGIN"]) as game:
@@ -153,11 +169,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("driver", type=Path, help="the program session-driver")
     parser.add_argument("--kills", type=int, default=1000)
+    parser.add_argument("--settings", type=Path, default=Path(__file__).parents[1] / "assets" / "Settings.json")
     arguments = parser.parse_args()
+    if not shutil.which("openssl"):
+        sys.exit("The openssl command is needed to open the saves")
+    settings = json.loads(arguments.settings.read_text(encoding="utf-8"))
 
     # Beside the program, since the usual temporary folder may not be on a disk.
     with tempfile.TemporaryDirectory(prefix="crash-test-", dir=arguments.driver.parent) as folder:
-        trial = Trial(arguments.driver, Path(folder), random.Random())
+        trial = Trial(arguments.driver, Path(folder), random.Random(), settings)
         try:
             trial.create_role()
             for kill in range(arguments.kills):

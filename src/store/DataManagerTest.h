@@ -9,8 +9,12 @@
 class DataManagerTest : public Engine::Component {
     void Start() override {
         if (!SqlManager::Exists()) store_.emplace();
+        // Roles without an account would make the next start set the store aside as damaged.
+        auto account = SqlManager::SelectOne<GameLogic::DB_User>();
+        if (!account) SqlManager::Insert(account.emplace());
         GameLogic::DB_Role role;
         role.name = "test1";
+        role.user_guid = account->guid;
         SqlManager::Insert(role);
     }
 

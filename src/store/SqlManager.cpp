@@ -8,6 +8,7 @@
 
 #include "core/text/AesTools.h"
 #include "core/text/StringExtend.h"
+#include "core/text/Utf8.h"
 #include "core/time/TimeTool.h"
 #include "core/time/Timer.h"
 #include "engine/Log.h"
@@ -51,14 +52,14 @@ bool IsNullText(std::string_view text) {
     }
 }
 
-/// Whether the account that signs in, if there is one, has a role that can be read and has a name. Without
-/// one the save cannot be played.
+/// Whether the store can be played: it has an account that can be read, with a role that can be read and has
+/// a name, or it holds nothing at all and is a new player's.
 bool CanSignIn(const JsonSql& store) {
     const auto user = store.SelectOne<GameLogic::DB_User>();
-    if (!user) return true;
+    if (!user) return !store.HoldsAnything();
     const auto role = store.SelectOne<GameLogic::DB_Role>(
         [&](const GameLogic::DB_Role& row) { return row.user_guid == user->guid; });
-    return role && role->name;
+    return role && role->name && !Utf8::Trim(*role->name).empty();
 }
 
 void MoveDamagedSaveAside() {

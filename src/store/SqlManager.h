@@ -25,8 +25,9 @@ public:
         std::function<void(const std::string& text)> upload;
     };
 
-    /// Opens the store. A damaged file is moved aside, and so is one whose account has no role that can sign
-    /// in; a file that cannot be read at all throws.
+    /// Opens the store. A damaged file is moved aside, and so is one that holds anything but no account that
+    /// can be read, or whose account has no role that can be read and has a name; a file that cannot be read
+    /// at all throws.
     SqlManager();
     /// Writes what has not been saved yet.
     ~SqlManager();

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 #include "engine/files/Settings.h"
 #include "support/engine/EngineFixture.h"
 
@@ -65,6 +67,69 @@ TEST_F(FilesTest, AReplacedFileKeepsItsOldBytesBesideItForTheNextWriteToGoOver) 
     Files::Remove(file);
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_FALSE(std::filesystem::exists(spare));
+}
+
+TEST_F(FilesTest, AWriteGoesThroughNoLinkIntoAFileThatIsNotTheGamesOwn) {
+    namespace fs = std::filesystem;
+    const auto data = folder.Path() / "saves";
+    const auto file = data / "save";
+    const auto spare = data / "save.tmp";
+    const auto elsewhere = folder.Path() / "synced" / "save";
+    struct Case {
+        const char* what;
+        /// Lays the files out and returns the one that is not the game's.
+        std::function<fs::path()> layOut;
+        /// Whether that file follows every save, rather than keeping its bytes.
+        bool follows = false;
+    };
+    // Each starts from the save and its spare as two writes leave them.
+    const Case cases[] = {
+        {"a backup that is a hard link of the save",
+         [&] {
+             fs::create_hard_link(file, folder.Path() / "backup");
+             return folder.Path() / "backup";
+         }},
+        {"a backup that is a hard link of the spare",
+         [&] {
+             fs::create_hard_link(spare, folder.Path() / "backup");
+             return folder.Path() / "backup";
+         }},
+        {"a spare that is a symbolic link",
+         [&] {
+             fs::remove(spare);
+             fs::create_symlink(folder.Write("synced/save", "the player's"), spare);
+             return elsewhere;
+         }},
+        {"a save that is a symbolic link",
+         [&] {
+             fs::rename(file, elsewhere);
+             fs::create_symlink(elsewhere, file);
+             return elsewhere;
+         },
+         true},
+    };
+    for (const auto& [what, layOut, follows] : cases) {
+        SCOPED_TRACE(what);
+        for (const auto& made : {data, elsewhere.parent_path(), folder.Path() / "backup"})
+            fs::remove_all(made);
+        fs::create_directories(data);
+        fs::create_directories(elsewhere.parent_path());
+        Files::Replace(file, "older");
+        Files::Replace(file, "kept");
+        const auto other = layOut();
+        const auto before = Files::Read(other);
+
+        for (const std::string save : {"first", "second", "third"}) {
+            Files::Replace(file, save);
+            EXPECT_EQ(Files::Read(file), save);
+            EXPECT_EQ(Files::Read(other), follows ? save : before) << "after the " << save << " save";
+        }
+        EXPECT_EQ(fs::is_symlink(file), follows);
+
+        Files::Remove(file);
+        EXPECT_EQ(Files::Read(file), std::nullopt);
+        EXPECT_EQ(Files::Read(other), follows ? std::nullopt : before);
+    }
 }
 
 TEST_F(FilesTest, PreferencesKeepTheirKindsOverARestart) {

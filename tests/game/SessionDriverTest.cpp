@@ -63,7 +63,8 @@ TEST_F(SessionDriverTest, NewRecordsGetNewIdentifiersHoweverFarTheClockGoesBack)
         const auto& push = lines.at(std::ranges::find(outline, "SYNC_ADD_ITEM") - outline.begin());
         return std::stoll(push["body"]["list"][0]["guid"].get<std::string>());
     };
-    const auto first = guidOfNewStack("send REGIST\njump -3600", 2010001, "--now 1749988800");
+    const auto first =
+        guidOfNewStack("send REGIST {\"name\": \"林远\"}\njump -3600", 2010001, "--now 1749988800");
     const auto second = guidOfNewStack("send LOGIN\njump +5", 2010002, "--now 1700000000");
     const auto third = guidOfNewStack("send LOGIN\njump -3600", 2010003, "--now 1000");
     EXPECT_LT(first, second);

@@ -208,13 +208,24 @@ TEST_F(SignInTest, AStoredIdentifierAtTheTopOfTheRangeTakesNoneFromNewRecords) {
     }
 }
 
-TEST_F(SignInTest, ASaveWhoseRoleCannotSignInIsSetAsideAndTheGameStartsAfresh) {
-    using Edit = std::function<void(nlohmann::json & role)>;
+TEST_F(SignInTest, ASaveWhoseAccountOrRoleCannotSignInIsSetAsideAndTheGameStartsAfresh) {
+    using Edit = std::function<void(nlohmann::json & store)>;
+    const auto row = [](const char* table, std::function<void(nlohmann::json & row)> edit) -> Edit {
+        return [=](auto& store) { edit(store[table]["data"][0]); };
+    };
+    const auto onRole = std::bind_front(row, "GameLogic.DB_Role");
+    const auto onAccount = std::bind_front(row, "GameLogic.DB_User");
     const std::vector<std::pair<std::string, Edit>> cases = {
-        {"unreadable", [](auto& role) { role["ls"] = "many"; }},
-        {"nameless", [](auto& role) { role.erase("name"); }},
-        {"name null", [](auto& role) { role["name"] = nullptr; }},
-        {"missing", [](auto& role) { role["user_guid"] = 404; }},
+        {"unreadable role", onRole([](auto& role) { role["ls"] = "many"; })},
+        {"nameless", onRole([](auto& role) { role.erase("name"); })},
+        {"name null", onRole([](auto& role) { role["name"] = nullptr; })},
+        {"name empty", onRole([](auto& role) { role["name"] = ""; })},
+        {"name of white space", onRole([](auto& role) { role["name"] = " \t\u3000"; })},
+        {"missing role", onRole([](auto& role) { role["user_guid"] = 404; })},
+        {"no account table", [](auto& store) { store.erase("GameLogic.DB_User"); }},
+        {"no account", [](auto& store) { store["GameLogic.DB_User"]["data"] = nlohmann::json::array(); }},
+        {"unreadable acc", onAccount([](auto& user) { user["acc"] = 7; })},
+        {"unreadable guid", onAccount([](auto& user) { user["guid"] = "first"; })},
     };
     std::vector<std::string> namesSent;
     for (const auto& [what, edit] : cases) {
@@ -222,8 +233,7 @@ TEST_F(SignInTest, ASaveWhoseRoleCannotSignInIsSetAsideAndTheGameStartsAfresh) {
         SqlManager::ClearData();
         Restart();
         SignIn();
-        const auto damaged =
-            RestartWithEditedSave([&](auto& store) { edit(store["GameLogic.DB_Role"]["data"][0]); });
+        const auto damaged = RestartWithEditedSave(edit);
         EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("The save is damaged and has been moved to")));
 
         session().sendRoleName = [&](const std::string& name) { namesSent.push_back(name); };
@@ -235,6 +245,18 @@ TEST_F(SignInTest, ASaveWhoseRoleCannotSignInIsSetAsideAndTheGameStartsAfresh) {
     }
     EXPECT_THAT(SavesSetAside(), SizeIs(cases.size()));
     EXPECT_THAT(namesSent, Each(Eq("苏晚")));
+}
+
+TEST_F(SignInTest, ASaveThatHoldsNothingStartsANewPlayerAndIsNotSetAside) {
+    for (const auto* const text :
+         {"null", "{}", R"({"GameLogic.DB_User": {"data": []}, "GameLogic.DB_Item": {}})"}) {
+        SCOPED_TRACE(text);
+        SqlManager::WriteAllText(SqlManager::SavePath, text);
+        Restart();
+        EXPECT_FALSE(Send<CS_LOGIN_REQ>().is_exist_player());
+        EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    }
+    EXPECT_THAT(SavesSetAside(), IsEmpty());
 }
 
 TEST_F(SignInTest, AFailedSignInGivesNoResponse) {

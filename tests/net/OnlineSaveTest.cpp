@@ -1,3 +1,4 @@
+#include "net/frame/OnlineFrames.h"
 #include "net/online/OnlineServices.h"
 #include "support/game/SessionFixture.h"
 #include "support/net/ScriptedPeer.h"
@@ -7,7 +8,10 @@ namespace GameProtocol2 {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 class OnlineSaveTest : public SessionFixture {
 protected:
@@ -53,6 +57,35 @@ TEST_F(OnlineSaveTest, TheSaveIsUploadedInPlainTextAtMostOnceAMinute) {
     EXPECT_EQ(uploads[0].game_data(), SqlManager::Test_GetJson());
     EXPECT_THAT(SaveStones(2, 60), SizeIs(1));
     EXPECT_THAT(SaveStones(3, 1), SizeIs(2));
+}
+
+TEST_F(OnlineSaveTest, WhatNoFrameCanHoldIsLoggedOnceAndEveryRequestIsStillAnswered) {
+    SignIn();
+    const std::string longName(ZelvoEngine_Chat::Net::NetConst::MessageMaxLength + 1, 'a');
+    role().name = longName;
+    gameData().UpdateData(role());
+    Restart();
+    EXPECT_EQ(SignIn().role().name(), longName) << "without a link";
+
+    // Each minute the save tries to upload itself again, and each sign-in to send the name.
+    peer->Connect();
+    for (int minute = 0; minute < 3; ++minute) {
+        EXPECT_EQ(SignIn().role().name(), longName) << "with a link";
+        Jump(61);
+    }
+    peer->Settle();
+    EXPECT_THAT(peer->Received<CS_SET_NAME_REQ>(), IsEmpty());
+    EXPECT_THAT(peer->Received<CS_UPLOAD_GAME_DATA_REQ>(), IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), UnorderedElementsAre(HasSubstr("name"), HasSubstr("upload")));
+
+    // Once the messages fit again, they go.
+    role().name = "林远";
+    gameData().UpdateData(role());
+    Jump(61);
+    SignIn();
+    peer->Settle();
+    EXPECT_THAT(peer->Received<CS_SET_NAME_REQ>(), SizeIs(1));
+    EXPECT_THAT(peer->Received<CS_UPLOAD_GAME_DATA_REQ>(), SizeIs(1));
 }
 
 TEST_F(OnlineSaveTest, AnUploadedSaveIsRestoredAtALaterLoginAndStays) {

@@ -43,6 +43,16 @@ protected:
 
     static void AddItem() { SqlManager::Insert(DB_Item(std::int64_t{1}, 2, 3)); }
 
+    /// An account and its role, without which a save that holds anything is damaged.
+    static void AddPlayer() {
+        DB_User user;
+        SqlManager::Insert(user);
+        DB_Role role;
+        role.user_guid = user.guid;
+        role.name = "林远";
+        SqlManager::Insert(role);
+    }
+
     static std::size_t ItemsOnDisk() {
         bool isExist = false;
         return JsonSql::GetJsonSql(SqlManager::Test_GetJson(), {}, isExist)->Select<DB_Item>().size();
@@ -72,6 +82,7 @@ TEST_F(SqlManagerTest, AStartWithoutASaveIsANewPlayerWithDefaultPreferences) {
     EXPECT_FALSE(PlayerPrefs::HasKey("BgmState"));
 
     PlayerPrefs::SetInt("BgmState", 1);
+    AddPlayer();
     AddItem();
     Restart();  // No frame has ended, so it is the shutdown that saves.
     EXPECT_FALSE(SqlManager::IsNewPlayer());
@@ -97,7 +108,7 @@ TEST_F(SqlManagerTest, KnowsTheFirstStartOfEachUtcDay) {
         return SqlManager::IsFirstLogin();
     };
     EXPECT_TRUE(SqlManager::IsFirstLogin());
-    AddItem();
+    AddPlayer();
     EXPECT_FALSE(isFirstAfter(12 * TimeTool::Hour - 1));
     EXPECT_TRUE(isFirstAfter(1));
 
@@ -135,6 +146,7 @@ TEST_F(SqlManagerTest, WhicheverStepOfASaveFailsTheFileIsOldOrNewAndTheSaveIsRet
 TEST_F(SqlManagerTest, TheShutdownTriesAFailedSaveOnceMore) {
     {
         const FullDisk disk(Step::Write);
+        AddPlayer();
         AddItem();
         RunFrame();
         log.TakeErrors();
@@ -202,6 +214,7 @@ TEST_F(SqlManagerTest, IdentifiersRiseAboveAllStoredOnesWhateverTheClockDoes) {
     Jump(TimeTool::Day);
     const auto nested = pet.attrs.emplace_back(pet.guid, BattleAttrType::Hit, 1).guid;
     SqlManager::Insert(pet);
+    AddPlayer();
     Jump(-3 * TimeTool::Day);
     EXPECT_GT(DB_Pet(std::int64_t{1}, 2).guid, pet.guid);
 
@@ -227,7 +240,9 @@ TEST_F(SqlManagerTest, IdentifiersStepAroundStoredOnesNearTheTopAndNeverRunOut) 
     RestartWith(AesTools::EncryptString(fmt::format(
         R"({{"GameLogic.DB_Item": {{"data": [{}, {}, {}]}},
             "GameLogic.DB_Plant": {{"data": [{{"index": "first", "guid": {}}}]}},
-            "GameLogic.DB_Pet": {{"data": [{{"attrs": [{{"guid": {}}}], "guid": 5}}]}}}})",
+            "GameLogic.DB_Pet": {{"data": [{{"attrs": [{{"guid": {}}}], "guid": 5}}]}},
+            "GameLogic.DB_User": {{"data": [{{"guid": 1}}]}},
+            "GameLogic.DB_Role": {{"data": [{{"name": "林远", "user_guid": 1, "guid": 1}}]}}}})",
         item(reach), item(top), item(reach + 1), reach + 2, reach + 4)));
     EXPECT_THAT(SqlManager::Select<DB_Item>(), SizeIs(3));
     log.TakeErrors();

@@ -1,6 +1,7 @@
 #include "engine/files/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -53,9 +54,36 @@ path SpareOf(const path& file) {
     return file.string() + ".tmp";
 }
 
+/// Where the bytes of `file` are kept: the file itself, or the end of the symbolic links that it is. A player
+/// who links the save elsewhere, say into a synced folder, wants every save there.
+path Resolved(path file) {
+    constexpr int mostLinks = 40;
+    for (int links = 0; links < mostLinks; ++links) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) return file;
+        const auto target = std::filesystem::read_symlink(file);
+        file = file.parent_path() / target;
+    }
+    Fail(ELOOP, "write", file);
+}
+
+/// The spare, open for writing. The old one is written over only if it is a plain file with no other name:
+/// a symbolic link, or a hard link that a backup made, leads to bytes that are not the game's to change. Any
+/// other spare is removed, never followed, and a new one made in its place.
+int OpenSpare(const path& spare) {
+    // Opening a named pipe for writing would wait for a reader.
+    const int reused = ::open(spare.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (reused >= 0) {
+        struct stat status {};
+        if (::fstat(reused, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) return reused;
+        ::close(reused);
+    }
+    if (::unlink(spare.c_str()) < 0 && errno != ENOENT) return -1;
+    return ::open(spare.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
 void WriteDurably(const path& spare, const path& file, std::string_view bytes) {
-    Descriptor out(Checked(Step::Create, file,
-                           [&] { return ::open(spare.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); }));
+    Descriptor out(Checked(Step::Create, file, [&] { return OpenSpare(spare); }));
     const auto size = static_cast<off_t>(bytes.size());
     while (!bytes.empty()) {
         const auto written =
@@ -95,7 +123,8 @@ std::optional<std::string> Read(const path& file) {
     return bytes;
 }
 
-void Replace(const path& file, std::string_view bytes) {
+void Replace(const path& link, std::string_view bytes) {
+    const path file = Resolved(link);
     const path spare = SpareOf(file);
     try {
         WriteDurably(spare, file, bytes);
@@ -113,9 +142,9 @@ void Replace(const path& file, std::string_view bytes) {
     }
 }
 
-void Remove(const path& file) {
-    std::filesystem::remove(file);
-    std::filesystem::remove(SpareOf(file));
+void Remove(const path& link) {
+    const path file = Resolved(link);
+    for (const auto& made : {file, SpareOf(file), SpareOf(link)}) std::filesystem::remove(made);
 }
 
 }  // namespace Engine::Files

@@ -14,10 +14,13 @@ namespace Engine::Files {
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 /// Replaces a file so that a crash, a power cut or a full disk leaves either the old bytes or the new. The
-/// old bytes stay beside it, under the name of the next write, until that write goes over them.
+/// old bytes stay beside it, under the name of the next write, until that write goes over them; a spare that
+/// is a link, or has a second name, is never written through but replaced by a new one. A file that is a
+/// symbolic link is written where the link leads.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
 
-/// Removes a file that `Replace` wrote, with the bytes that it kept beside it.
+/// Removes a file that `Replace` wrote, with the bytes that it kept beside it. A link stays; what it leads to
+/// goes.
 void Remove(const std::filesystem::path& path);
 
 /// The system calls of `Replace`, in order.

@@ -1,6 +1,9 @@
 #include "net/online/OnlineServices.h"
 
+#include <memory>
+
 #include "game/GameManager.h"
+#include "net/online/SideMessage.h"
 #include "store/SqlManager.h"
 
 namespace ZelvoEngine_Chat {
@@ -11,20 +14,22 @@ OnlineServices::OnlineServices() {
     UserManager::Init();
 
     // The store writes once more when it closes, which is after the scene, and so the facade, has gone.
+    const auto upload = std::make_shared<SideMessage>("The save could not be uploaded to the server");
     SqlManager::SetUplink({
         .isConnected = [facade = facade_] { return facade && facade->IsConnected(); },
         .upload =
-            [facade = facade_](const std::string& text) {
+            [facade = facade_, upload](const std::string& text) {
                 GameProtocol2::CS_UPLOAD_GAME_DATA_REQ req;
                 req.set_game_data(text);
-                facade->Send().UPLOAD_GAME_DATA(req);
+                (*upload)([&] { facade->Send().UPLOAD_GAME_DATA(req); });
             },
     });
 
-    GameLogic::GameManager::session().sendRoleName = [facade = facade_](const std::string& name) {
+    const auto setName = std::make_shared<SideMessage>("The role's name could not be sent to the server");
+    GameLogic::GameManager::session().sendRoleName = [facade = facade_, setName](const std::string& name) {
         GameProtocol2::CS_SET_NAME_REQ req;
         req.set_name(name);
-        if (facade) facade->Send().SET_NAME(req);
+        if (facade) (*setName)([&] { facade->Send().SET_NAME(req); });
     };
 }
 

@@ -184,6 +184,11 @@ std::string JsonSql::ToString() const {
     return text;
 }
 
+bool JsonSql::HoldsAnything() const {
+    return std::ranges::any_of(
+        name2Table_, [](const Member& member) { return member.name.empty() || member.table.RowCount(); });
+}
+
 void JsonSql::Save() {
     // All stores share the timer's key, so one that is never saved must not take it.
     if (!saveAction_) return;

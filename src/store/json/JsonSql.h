@@ -89,6 +89,9 @@ public:
     void Flush();
 
     std::string ToString() const;
+    /// Whether a table holds a row, readable or not, or the text held a member that this version does not
+    /// know.
+    bool HoldsAnything() const;
 
     /// Every identifier, at any depth, in the tables of the text that the store was made from, readable or
     /// not.
