@@ -27,7 +27,8 @@ ClientServices::ClientServices(const Action& openFirstPage, ConfigManager::Asset
     stack_.Start<GameLogic::GameManager>();
     // The store knows nothing of the screen, so what it tells of failing saves goes on as events.
     SqlManager::SetWatcher([](bool isFailing) {
-        ZelvoGame::EventSystem::CallEvent(isFailing ? GameEventCode::OnSaveFailed : GameEventCode::OnSaveResumed);
+        ZelvoGame::EventSystem::CallEvent(isFailing ? GameEventCode::OnSaveFailed
+                                                    : GameEventCode::OnSaveResumed);
     });
     const auto app = GameObject::Create("GameApp")->AddComponent<GameApp>();
 
