@@ -136,7 +136,8 @@ RefusalWindow::RefusalWindow(const std::string& advice, const std::string& detai
         {"button", QString(Button)},
     }));
     window_.reset(qobject_cast<QQuickWindow*>(root.get()));
-    if (!window_) throw std::runtime_error("cannot draw the window: " + component.errorString().toStdString());
+    if (!window_)
+        throw std::runtime_error("cannot draw the window: " + component.errorString().toStdString());
     root.release();
 }
 

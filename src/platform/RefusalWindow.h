@@ -45,8 +45,8 @@ private:
     std::unique_ptr<QQuickWindow> window_;
 };
 
-/// Tells the player in a window why the game did not start, and waits for it to be closed. Without a screen to
-/// show it on, as under the offscreen platform, it returns at once.
+/// Tells the player in a window why the game did not start, and waits for it to be closed. Without a screen
+/// to show it on, as under the offscreen platform, it returns at once.
 void ShowRefusal(const std::exception& error, const QuitSignals& quitSignals);
 
 }  // namespace Platform
