@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Xianyun
 import "UI/Kit"
 
 // The root of the interface: the page layers, and over them the reward tips and the dimming veil.
@@ -37,6 +38,55 @@ Item {
         id: layers
 
         anchors.fill: parent
+
+        // While saves fail, the pages give the notice the strip at the top and keep all of their own room.
+        transform: Scale {
+            readonly property real share: saveBand.visible ? 1 - saveBand.height / canvas.height : 1
+
+            origin.x: layers.width / 2
+            origin.y: layers.height
+            xScale: share
+            yScale: share
+        }
+    }
+    // Shown over every page while the game cannot save.
+    Item {
+        objectName: "saveNotice"
+        width: canvas.width
+
+        Box {
+            id: saveBand
+
+            color: Theme.night
+            height: 72
+            objectName: "band"
+            rimColor: Theme.cinnabar
+            rimWidth: Theme.hairline
+            visible: false
+            width: parent.width
+
+            Box {
+                id: saveMark
+
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.cinnabar
+                height: 16
+                radius: 8
+                width: 16
+                x: Theme.margin
+            }
+            Label {
+                anchors.left: saveMark.right
+                anchors.leftMargin: 16
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.margin
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.paleGold
+                elide: Text.ElideRight
+                font.pixelSize: Theme.smallSize
+                objectName: "text"
+            }
+        }
     }
     // Reward tips rise from this point. Idle battles go on paying under an open page, and then their tips
     // start below it.

@@ -6,6 +6,7 @@
 #include "engine/files/TempFolder.h"
 #include "platform/FolderLock.h"
 #include "platform/MainLoop.h"
+#include "platform/RefusalWindow.h"
 #include "platform/Toolkit.h"
 
 void PlayOnDesktop(std::optional<std::filesystem::path> dataFolder, const Action& openFirstPage) {
@@ -13,14 +14,22 @@ void PlayOnDesktop(std::optional<std::filesystem::path> dataFolder, const Action
     // Before any folder is made, because without a display this ends the process on the spot.
     Platform::Toolkit toolkit;
 
-    std::optional<Engine::TempFolder> scratch;
-    if (!dataFolder) dataFolder = scratch.emplace().Path();
-    const Platform::FolderLock lock(*dataFolder);
+    bool hasStarted = false;
+    try {
+        std::optional<Engine::TempFolder> scratch;
+        if (!dataFolder) dataFolder = scratch.emplace().Path();
+        const Platform::FolderLock lock(*dataFolder);
 
-    Platform::Stage stage;
-    Engine::SystemClock clock;
-    Engine::Runtime runtime({.dataFolder = *dataFolder});
-    stage.Connect();
-    App app(openFirstPage);
-    Platform::RunMainLoop(stage, quitSignals);
+        Platform::Stage stage;
+        Engine::SystemClock clock;
+        Engine::Runtime runtime({.dataFolder = *dataFolder});
+        stage.Connect();
+        App app(openFirstPage);
+        hasStarted = true;
+        Platform::RunMainLoop(stage, quitSignals);
+    } catch (const std::exception& error) {
+        // Started from the desktop's menu, the player has no terminal to read the reason in.
+        if (!hasStarted) Platform::ShowRefusal(error, quitSignals);
+        throw;
+    }
 }

@@ -8,11 +8,13 @@
 #include "client/phone/DesktopPhone.h"
 #include "client/phone/GameReport.h"
 #include "client/phone/RewardAdTools.h"
+#include "core/events/EventSystem.h"
 #include "engine/scene/Scene.h"
 #include "game/GameManager.h"
 #include "net/NetManager.h"
 #include "net/online/OnlineServices.h"
 #include "protocol/Message.h"
+#include "store/SqlManager.h"
 
 using Engine::GameObject;
 
@@ -23,6 +25,11 @@ ClientServices::ClientServices(const Action& openFirstPage, ConfigManager::Asset
     stack_.Start<ConfigManager>(std::move(readTables));
     ConfigManager::Init();
     stack_.Start<GameLogic::GameManager>();
+    // The store knows nothing of the screen, so what it tells of failing saves goes on as events.
+    SqlManager::SetWatcher([](bool isFailing) {
+        ZelvoGame::EventSystem::CallEvent(isFailing ? GameEventCode::OnSaveFailed
+                                                    : GameEventCode::OnSaveResumed);
+    });
     const auto app = GameObject::Create("GameApp")->AddComponent<GameApp>();
 
     stack_.Start<NetManager>();

@@ -8,7 +8,7 @@ namespace Platform {
 /// ends, so none is ever left behind.
 class FolderLock {
 public:
-    /// Throws when the folder cannot be used or another process holds it.
+    /// Throws a `StartRefusal` when the folder cannot be used or another process holds it.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
 

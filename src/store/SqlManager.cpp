@@ -82,10 +82,10 @@ SqlManager::SqlManager() {
 
 SqlManager::~SqlManager() {
     uplink_ = {};
-    Log::Guard([this] {
-        sql_->Flush();
-        if (hasWriteFailed_) Write(sql_->ToString());
-    });
+    watcher_ = {};
+    if (isCleared_ || !(sql_->IsSaveDue() || hasWriteFailed_)) return;
+    // One try and no retry, however the tries before it went: the game's exit does not wait for the disk.
+    Log::Guard([this] { Write(sql_->ToString()); });
 }
 
 void SqlManager::OpenFile() {
@@ -138,6 +138,7 @@ void SqlManager::WriteOrRetry(const std::string& text) {
     } catch (const std::exception& error) {
         if (!std::exchange(hasWriteFailed_, true)) {
             Log::Error(fmt::format("The game could not be saved and will keep trying: {}", error.what()));
+            Tell(true);
         }
         Timer::ExecuteAction(Timer::UpdateAction::SqlSave, [] {
             if (Exists()) Current().RetryWrite();
@@ -152,7 +153,14 @@ void SqlManager::RetryWrite() {
 void SqlManager::Write(std::string_view text) {
     WriteAllText(SavePath, text);
     StampSaveTime();
-    if (std::exchange(hasWriteFailed_, false)) Log::Info("The game has been saved again");
+    if (std::exchange(hasWriteFailed_, false)) {
+        Log::Info("The game has been saved again");
+        Tell(false);
+    }
+}
+
+void SqlManager::Tell(bool isFailing) const {
+    if (const auto watcher = watcher_) watcher(isFailing);
 }
 
 bool SqlManager::Exists(std::string_view path) {
@@ -192,6 +200,10 @@ std::uint64_t SqlManager::GetLastUpdateTime() {
 
 void SqlManager::SetUplink(Uplink uplink) {
     Current().uplink_ = std::move(uplink);
+}
+
+void SqlManager::SetWatcher(std::function<void(bool isFailing)> watcher) {
+    Current().watcher_ = std::move(watcher);
 }
 
 bool SqlManager::SaveServerData(std::string_view data) {

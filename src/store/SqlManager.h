@@ -29,7 +29,7 @@ public:
     /// can be read, or whose account has no role that can be read and has a name; a file that cannot be read
     /// at all throws.
     SqlManager();
-    /// Writes what has not been saved yet.
+    /// Writes what has not been saved yet, or what failed to be, in one try.
     ~SqlManager();
 
     static JsonSql& sql() { return *Current().sql_; }
@@ -94,6 +94,9 @@ public:
 
     /// While the link is up, a save also uploads the store text, at most once a minute.
     static void SetUplink(Uplink uplink);
+    /// Told `true` when a save first fails, and `false` when one succeeds after that: once each, however many
+    /// tries come between. The store keeps trying every frame meanwhile.
+    static void SetWatcher(std::function<void(bool isFailing)> watcher);
     /// Puts the server's copy in place of the file and the open store. Returns false, logs why and changes
     /// nothing if the copy is not a store with a role that can sign in, or cannot be written. Sign in again
     /// after it.
@@ -112,10 +115,12 @@ private:
     void WriteOrRetry(const std::string& text);
     void Write(std::string_view text);
     void RetryWrite();
+    void Tell(bool isFailing) const;
 
     RecordIds ids_;
     std::shared_ptr<JsonSql> sql_;
     Uplink uplink_;
+    std::function<void(bool isFailing)> watcher_;
     std::uint64_t lastUploadTime_ = 0;
     bool hasWriteFailed_ = false;
     bool isCleared_ = false;

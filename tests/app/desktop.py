@@ -72,6 +72,12 @@ class Program:
         at = (round(pixels / 2 + (unit - units / 2) * scale) for pixels, unit, units in zip(size, point, CANVAS))
         xdotool("mousemove", "--window", window, *at, "click", 1)
 
+    def wait(self):
+        """Waits for the program to end by itself and returns the exit status."""
+        status = self.process.wait(PATIENCE)
+        self._reader.join()
+        return status
+
     def stop(self, how):
         """Sends a signal and returns the exit status."""
         self.process.send_signal(how)

@@ -1,6 +1,7 @@
 """The programs as a desktop user meets them. Needs a display: desktop_test.py PROGRAM_FOLDER"""
 
 import json
+import os
 import shutil
 import signal
 import subprocess
@@ -35,6 +36,19 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual(done.returncode, 1)
         self.assertRegex(done.stderr, rf"\A{Path(command[0]).name}: .*{reason}.*\n\Z")
 
+    def assert_refuses_in_a_window(self, reason, *command, picture):
+        """The player, who may have no terminal, reads why in a window, and the program ends once it is closed."""
+        with Program(*command) as program:
+            window = program.window()
+            self.assertEqual(xdotool("getwindowname", window).strip(), "闲云录")
+            if shots := os.environ.get("XIANYUN_SHOTS"):
+                subprocess.run(["import", "-window", window, f"{shots}/{picture}.png"], check=True, timeout=PATIENCE)
+            shape = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
+            # The button lies across the middle, near the bottom.
+            xdotool("mousemove", "--window", window, int(shape["WIDTH"]) // 2, int(shape["HEIGHT"]) - 60, "click", 1)
+            self.assertEqual(program.wait(), 1)
+        self.assertRegex("".join(program.log), rf"\A{Path(command[0]).name}: .*{reason}.*\n\Z")
+
     def test_a_resized_window_takes_a_click(self):
         game = self.start()
         self.assertEqual(xdotool("getwindowname", game.window()).strip(), "闲云录")
@@ -45,20 +59,22 @@ class DesktopTest(unittest.TestCase):
 
     def test_a_second_copy_is_refused_until_the_first_is_gone(self):
         first = self.start()
-        self.assert_refuses("another copy", GAME, "--data-dir", self.data)
+        self.assert_refuses_in_a_window("another copy", GAME, "--data-dir", self.data, picture="refused-held")
         first.stop(signal.SIGKILL)
         self.assertEqual(self.start().stop(signal.SIGTERM), 0)
 
-    def test_a_failed_start_says_why_in_one_line(self):
+    def test_a_failed_start_says_why_in_one_line_and_in_a_window_once_there_is_a_screen(self):
         (self.folder / "file").touch()
         (self.folder / "bin").mkdir()
         without_assets = shutil.copy(GAME, self.folder / "bin")
 
         self.assert_refuses("--dance", GAME, "--dance")
         self.assert_refuses("needs a folder", GAME, "--data-dir")
-        self.assert_refuses("data folder", GAME, "--data-dir", self.folder / "file" / "data")
         self.assert_refuses("display", GAME, "--data-dir", self.data, DISPLAY="")
-        self.assert_refuses("Settings.json", without_assets, "--data-dir", self.data)
+        self.assert_refuses_in_a_window("data folder", GAME, "--data-dir", self.folder / "file" / "data",
+                                        picture="refused-folder")
+        self.assert_refuses_in_a_window("Settings.json", without_assets, "--data-dir", self.data,
+                                        picture="refused-assets")
 
     def test_help_and_version_need_no_display(self):
         for option, answer in [("--help", "--data-dir DIR"), ("--version", r"^xianyun \d+\.\d+")]:

@@ -19,10 +19,13 @@ struct FullDisk : Engine::Files::Interceptor {
     explicit FullDisk(Step step) : failing(step) {}
 
     int Before(Step step, const std::filesystem::path& path) override {
-        return step == failing && path.filename() == "PlayerData.bytes" ? ENOSPC : 0;
+        if (path.filename() != "PlayerData.bytes") return 0;
+        if (step == Step::Create) ++attempts;
+        return step == failing ? ENOSPC : 0;
     }
 
     Step failing;
+    int attempts = 0;
 };
 
 class SqlManagerTest : public StoreFixture {
@@ -153,6 +156,51 @@ TEST_F(SqlManagerTest, TheShutdownTriesAFailedSaveOnceMore) {
     }
     Restart();
     EXPECT_EQ(ItemsOnDisk(), 1u);
+}
+
+TEST_F(SqlManagerTest, TheWatcherHearsOnceThatSavesFailAndOnceThatTheyResume) {
+    std::vector<bool> heard;
+    SqlManager::SetWatcher([&](bool isFailing) { heard.push_back(isFailing); });
+    AddItem();
+    RunFrame();
+    for (const auto step : {Step::Create, Step::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        heard.clear();
+        {
+            const FullDisk disk(step);
+            AddItem();
+            Wait(0.2);
+            AddItem();
+            Wait(0.2);
+            EXPECT_THAT(heard, ElementsAre(true));
+            log.TakeErrors();
+        }
+        RunFrame();
+        AddItem();
+        Wait(0.2);
+        EXPECT_THAT(heard, ElementsAre(true, false));
+        EXPECT_EQ(ItemsOnDisk(), SqlManager::Select<DB_Item>().size());
+    }
+}
+
+TEST_F(SqlManagerTest, AnExitWhileSavesFailTriesOnceAndDoesNotWaitForTheDisk) {
+    std::vector<bool> heard;
+    for (const bool isChangePending : {false, true}) {
+        SCOPED_TRACE(isChangePending);
+        SqlManager::SetWatcher([&](bool isFailing) { heard.push_back(isFailing); });
+        FullDisk disk(Step::Write);
+        AddItem();
+        Wait(0.2);
+        if (isChangePending) AddItem();
+        log.TakeErrors();
+        heard.clear();
+        disk.attempts = 0;
+        StopServices();
+        EXPECT_EQ(disk.attempts, 1);
+        EXPECT_THAT(heard, IsEmpty());
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("No space left")));
+        StartServices();
+    }
 }
 
 TEST_F(SqlManagerTest, ADamagedSaveIsMovedAsideAndNeverOverAnEarlierOne) {

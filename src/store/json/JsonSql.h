@@ -87,6 +87,7 @@ public:
     void Save();
     /// Saves at once if a save has been asked for.
     void Flush();
+    bool IsSaveDue() const { return isSaveDue_; }
 
     std::string ToString() const;
     /// Whether a table holds a row, readable or not, or the text held a member that this version does not

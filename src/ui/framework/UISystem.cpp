@@ -4,6 +4,7 @@
 
 #include "client/GameLight.h"
 #include "engine/assets/Resources.h"
+#include "ui/framework/SaveNotice.h"
 #include "ui/framework/TipCanvas.h"
 
 Engine::Handle<UISystem> UISystem::Create() {
@@ -15,6 +16,7 @@ Engine::Handle<UISystem> UISystem::Create() {
     root->DontDestroyOnLoad();
     root->Find("tips")->AddComponent<ZelvoGame::TipCanvas>();
     root->Find("light")->AddComponent<GameLight>();
+    root->Find("saveNotice")->AddComponent<SaveNotice>();
     return root->AddComponent<UISystem>();
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace Platform {
+
+class QuitSignals;
+
+/// An error that stops the start, with a sentence for the player beside the message for the log.
+class StartRefusal : public std::runtime_error {
+public:
+    StartRefusal(const std::string& message, std::string advice)
+        : std::runtime_error(message), advice_(std::move(advice)) {}
+
+    const std::string& advice() const { return advice_; }
+
+private:
+    std::string advice_;
+};
+
+/// A small window that tells the player why the game did not start. It is drawn without the game's assets,
+/// which may be what is missing, so it carries its own few colours of the game's look.
+class RefusalWindow {
+public:
+    static constexpr const char* Heading = "闲云录未能启动";
+    static constexpr const char* Button = "知道了";
+    /// For an error that brings no advice of its own.
+    static constexpr const char* AnyTrouble = "游戏在启动时遇到了问题,原因写在下面。";
+
+    /// `detail` is the message that also goes to standard error.
+    RefusalWindow(const std::string& advice, const std::string& detail);
+    ~RefusalWindow();
+
+    QQuickWindow& window() const { return *window_; }
+    /// Shows the window and returns when the player has closed it, or a quit signal has come.
+    void Run(const QuitSignals& quitSignals);
+
+private:
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickWindow> window_;
+};
+
+/// Tells the player in a window why the game did not start, and waits for it to be closed. Without a screen
+/// to show it on, as under the offscreen platform, it returns at once.
+void ShowRefusal(const std::exception& error, const QuitSignals& quitSignals);
+
+}  // namespace Platform
