@@ -24,6 +24,11 @@ void VisitParts(std::string_view container, const std::function<bool(std::string
 /// Whether `container` has more than `most` parts. Stops counting there.
 bool HasMoreParts(std::string_view container, std::size_t most);
 
+/// The text that the JSON string `quoted` stands for.
+std::string Unquote(std::string_view quoted);
+/// The same as a view: into `quoted` itself when it holds no escape, as most do, or else into `scratch`.
+std::string_view Unquote(std::string_view quoted, std::string& scratch);
+
 /// `value` with one member a line, for a place that is `depth` levels deep.
 std::string Indent(std::string_view value, int depth);
 
