@@ -122,19 +122,11 @@ TEST_F(JsonSqlTest, WhatCannotBeReadIsWrittenBackDigitForDigit) {
     const auto sql = Open(R"( {"Future.Guild":{"data":[1.50],"n":{ }},"flag":true,"GameLogic.DB_Item":
         {"data":[{"count":123456789012345678901234567890,"z":"\u0041\"],\\"}]}} )");
     EXPECT_EQ(sql->ToString(), R"({
-  "Future.Guild": {
-    "data": [
-      1.50
-    ],
-    "n": {}
-  },
+  "Future.Guild": {"data":[1.50],"n":{ }},
   "flag": true,
   "GameLogic.DB_Item": {
     "data": [
-      {
-        "count": 123456789012345678901234567890,
-        "z": "\u0041\"],\\"
-      }
+      {"count":123456789012345678901234567890,"z":"\u0041\"],\\"}
     ]
   }
 })");
@@ -353,17 +345,22 @@ TEST_F(JsonSqlTest, MembersThatNoRecordHasArePassedOverWithoutBeingBuilt) {
                          weight, pet),
              fmt::format(R"({{"Future.Guild": {}, "GameLogic.DB_Pet":{{"data":[{{{}}}]}}}})", weight, pet),
          }) {
-        std::vector<DB_Pet> pets;
-        const auto growth = PeakGrowthOf([&] {
-            pets = JsonSql::GetJsonSql(store, {}, isExist)->Select<DB_Pet>([](const DB_Pet& held) {
-                return held.guid == 5;
+        // Another player's store, and the player's own, which keeps what it does not know as it came.
+        for (const auto& saveAction :
+             {JsonSql::SaveAction(), JsonSql::SaveAction([](const std::string&) {})}) {
+            std::vector<DB_Pet> pets;
+            const auto growth = PeakGrowthOf([&] {
+                pets =
+                    JsonSql::GetJsonSql(store, saveAction, isExist)->Select<DB_Pet>([](const DB_Pet& held) {
+                        return held.guid == 5;
+                    });
             });
-        });
-        EXPECT_LT(growth, 2 * std::ssize(store));
-        ASSERT_THAT(pets, SizeIs(1));
-        EXPECT_EQ(pets[0].config_id, 7u);
-        ASSERT_THAT(pets[0].attrs, SizeIs(1));
-        EXPECT_EQ(pets[0].attrs[0].value, 9u);
+            EXPECT_LT(growth, 2 * std::ssize(store));
+            ASSERT_THAT(pets, SizeIs(1));
+            EXPECT_EQ(pets[0].config_id, 7u);
+            ASSERT_THAT(pets[0].attrs, SizeIs(1));
+            EXPECT_EQ(pets[0].attrs[0].value, 9u);
+        }
     }
 }
 

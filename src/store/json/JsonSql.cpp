@@ -142,8 +142,7 @@ void JsonSql::ReadMember(std::string_view quotedName, std::string_view value) {
     const auto* const ours = std::ranges::find(OurTables, JsonText::Unquote(quotedName));
     if (ours == OurTables.end()) {
         auto& text = name2Table_.emplace_back().foreignText;
-        text.append(quotedName).append(": ");
-        text += saveAction_ ? LaidOut(value, TableDepth) : value;
+        text.append(quotedName).append(": ").append(value);
         return;
     }
 
@@ -152,13 +151,8 @@ void JsonSql::ReadMember(std::string_view quotedName, std::string_view value) {
         Expect(saveAction_ || table.RowCount() < MaxForeignRows, "number of rows");
         CheckLists(*ours, row);
         const auto guid = CollectGuids(row, storedGuids_);
-        table.Insert({.guid = guid, .text = LaidOut(row, Stored::RowDepth)});
+        table.Insert({.guid = guid, .text = std::string(row)});
     });
-}
-
-std::string JsonSql::LaidOut(std::string_view value, int depth) const {
-    // Indentation would let a small hostile text grow huge, and a read-only store has no use for it.
-    return saveAction_ ? JsonText::Indent(value, depth) : std::string(value);
 }
 
 std::string JsonSql::ToString() const {

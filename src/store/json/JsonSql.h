@@ -121,7 +121,6 @@ private:
 
     bool Read(std::string_view json);
     void ReadMember(std::string_view quotedName, std::string_view value);
-    std::string LaidOut(std::string_view value, int depth) const;
 
     void Scan(std::string_view name, const Table::Test& isLast) const;
     Table& Open(std::string_view name);

@@ -105,21 +105,6 @@ std::string_view Unquote(std::string_view quoted, std::string& scratch) {
     return scratch;
 }
 
-std::string Indent(std::string_view value, int depth) {
-    std::string text;
-    text.reserve(value.size());
-    std::string_view previous;
-    for (auto token = NextToken(value); !token.empty(); token = NextToken(value)) {
-        depth += Opens(previous) - Closes(token);
-        // An empty object or array stays on one line.
-        if (previous == "," || Opens(previous) != Closes(token)) NewLine(text, depth);
-        if (previous == ":") text += ' ';
-        text += token;
-        previous = token;
-    }
-    return text;
-}
-
 void NewLine(std::string& text, int depth) {
     constexpr std::size_t spacesPerLevel = 2;
     text += '\n';

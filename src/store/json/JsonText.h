@@ -29,9 +29,6 @@ std::string Unquote(std::string_view quoted);
 /// The same as a view: into `quoted` itself when it holds no escape, as most do, or else into `scratch`.
 std::string_view Unquote(std::string_view quoted, std::string& scratch);
 
-/// `value` with one member a line, for a place that is `depth` levels deep.
-std::string Indent(std::string_view value, int depth);
-
 /// Appends a line break and the indentation of `depth` levels.
 void NewLine(std::string& text, int depth);
 
