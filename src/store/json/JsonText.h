@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-/// Cuts and lays out JSON text without turning it into values, so that no digit or escape of it changes.
+/// Cuts JSON text without turning it into values, so that no digit or escape of it changes.
 namespace Stored::JsonText {
 
 inline constexpr int MaxDepth = 64;
