@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fmt/format.h>
+
 #include "Timing.h"
 #include "core/random/Random.h"
 #include "engine/files/Files.h"
@@ -119,10 +121,11 @@ void IdleBattleRequest(benchmark::State& state) {
 BENCHMARK(IdleBattleRequest)->Arg(100)->Arg(3000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 /// What the game does with an opponent's save that the server sends: read it, and fight it if it makes an
-/// opponent.
-void FightOpponent(std::string_view text) {
+/// opponent. The player's own file and the server's copy are read the same way, but with a save action.
+void FightOpponent(std::string_view text, bool isOwnSave) {
     bool isStore = false;
-    const auto save = JsonSql::GetJsonSql(text, {}, isStore);
+    const auto save =
+        JsonSql::GetJsonSql(text, isOwnSave ? [](const std::string&) {} : JsonSql::SaveAction(), isStore);
     const auto role = save->SelectOne<DB_Role>();
     if (!role) return;
     const auto opponent = std::make_shared<RankData>();
@@ -130,51 +133,99 @@ void FightOpponent(std::string_view text) {
     Engine::Log::Guard([&] { benchmark::DoNotOptimize(RankCommon::Battle(*opponent)); });
 }
 
-/// A made-up save of about 7 MB whose formation holds two million empty entries, against an honest save of
-/// about 5 MB: the time per byte of each, and the memory that each takes at its peak.
-void HostileOpponent(benchmark::State& state) {
-    std::string hostile;
-    {
-        const Hoarder small(1500);
-        hostile = SqlManager::sql().ToString();
-        std::string padding;
-        for (int i = 0; i < 2'000'000; ++i) padding += "{},";
-        const std::string_view list = "\"battle_units\": [";
-        const auto start = hostile.find(list) + list.size();
-        if (hostile[hostile.find_first_not_of(" \n", start)] == ']') padding.pop_back();
-        hostile.insert(start, padding);
-    }
-    const Hoarder large(6000);
-    const auto honest = SqlManager::sql().ToString();
+/// Where a made-up save puts its weight: right after the first `anchor` that follows `after`, either into
+/// the list that opens there, or into a new member between `opening` and `closing`.
+struct Shape {
+    std::string_view after;
+    std::string_view anchor;
+    std::string_view opening;
+    std::string_view closing;
+};
+
+/// A save of about 1,500 records with two million empty entries put in one place, about 7 MB in all.
+std::string HostileSave(const std::string& small, const Shape& shape) {
+    std::string padding;
+    for (int i = 0; i < 2'000'000; ++i) padding += "{},";
+    auto hostile = small;
+    const auto start = hostile.find(shape.anchor, hostile.find(shape.after)) + shape.anchor.size();
+    if (!shape.opening.empty() || hostile[hostile.find_first_not_of(" \n", start)] == ']') padding.pop_back();
+    hostile.insert(start, fmt::format("{}{}{}", shape.opening, padding, shape.closing));
+    return hostile;
+}
+
+/// The saves of a role with 1,500 and one with 6,000 records, made once for every shape.
+const std::pair<std::string, std::string>& SmallAndHonestSaves() {
+    static const auto saves = [] {
+        std::pair<std::string, std::string> texts;
+        {
+            const Hoarder small(1500);
+            texts.first = SqlManager::sql().ToString();
+        }
+        const Hoarder large(6000);
+        texts.second = SqlManager::sql().ToString();
+        return texts;
+    }();
+    return saves;
+}
+
+/// A made-up save of about 7 MB, with its weight in one shape, against an honest save of about 5 MB: the
+/// time and the peak memory that each takes for a megabyte of its text.
+void HostileOpponent(benchmark::State& state, Shape shape, bool isOwnSave) {
+    const auto& [small, honest] = SmallAndHonestSaves();
+    const auto hostile = HostileSave(small, shape);
+    const Hoarder player(100);
 
     double honestSeconds = 0;
     double hostileSeconds = 0;
     double honestMegabytes = 0;
     double hostileMegabytes = 0;
     for (auto _ : state) {
-        honestMegabytes =
-            std::max(honestMegabytes,
-                     PeakMegabytesOf([&] { honestSeconds += SecondsOf([&] { FightOpponent(honest); }); }));
+        honestMegabytes = std::max(honestMegabytes, PeakMegabytesOf([&] {
+                                       honestSeconds += SecondsOf([&] { FightOpponent(honest, isOwnSave); });
+                                   }));
         double seconds = 0;
-        hostileMegabytes = std::max(
-            hostileMegabytes, PeakMegabytesOf([&] { seconds = SecondsOf([&] { FightOpponent(hostile); }); }));
+        hostileMegabytes = std::max(hostileMegabytes, PeakMegabytesOf([&] {
+                                        seconds = SecondsOf([&] { FightOpponent(hostile, isOwnSave); });
+                                    }));
         state.SetIterationTime(seconds);
         hostileSeconds += seconds;
     }
+    const auto megabytes = [](const std::string& text) { return static_cast<double>(text.size()) / 1e6; };
     const auto perByte = [&](double seconds, const std::string& text) {
         return benchmark::Counter(1e9 * seconds / static_cast<double>(text.size()),
                                   benchmark::Counter::kAvgIterations);
     };
-    state.counters["honest_MB"] = static_cast<double>(honest.size()) / 1e6;
-    state.counters["hostile_MB"] = static_cast<double>(hostile.size()) / 1e6;
+    state.counters["honest_MB"] = megabytes(honest);
+    state.counters["hostile_MB"] = megabytes(hostile);
     state.counters["honest_ns_per_byte"] = perByte(honestSeconds, honest);
     state.counters["hostile_ns_per_byte"] = perByte(hostileSeconds, hostile);
-    state.counters["ratio"] = (hostileSeconds / static_cast<double>(hostile.size())) /
-                              (honestSeconds / static_cast<double>(honest.size()));
-    state.counters["honest_peak_MB"] = honestMegabytes;
-    state.counters["hostile_peak_MB"] = hostileMegabytes;
+    state.counters["time_ratio"] = (hostileSeconds / static_cast<double>(hostile.size())) /
+                                   (honestSeconds / static_cast<double>(honest.size()));
+    state.counters["honest_peak_per_MB"] = honestMegabytes / megabytes(honest);
+    state.counters["hostile_peak_per_MB"] = hostileMegabytes / megabytes(hostile);
+    state.counters["memory_ratio"] =
+        (hostileMegabytes / megabytes(hostile)) / (honestMegabytes / megabytes(honest));
 }
-BENCHMARK(HostileOpponent)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+#define HOSTILE_SHAPE(name, ...)                                                  \
+    BENCHMARK_CAPTURE(HostileOpponent, name, Shape{__VA_ARGS__}, false)           \
+        ->UseManualTime()                                                         \
+        ->Iterations(3)                                                           \
+        ->Unit(benchmark::kMillisecond);                                          \
+    BENCHMARK_CAPTURE(HostileOpponent, name##_own_save, Shape{__VA_ARGS__}, true) \
+        ->UseManualTime()                                                         \
+        ->Iterations(3)                                                           \
+        ->Unit(benchmark::kMillisecond)
+
+HOSTILE_SHAPE(formation, "GameLogic.DB_Battle_Plan", "\"battle_units\": [");
+HOSTILE_SHAPE(plan_equips, "GameLogic.DB_Battle_Plan", "\"equips\": [");
+HOSTILE_SHAPE(plan_gfs, "GameLogic.DB_Battle_Plan", "\"gfs\": [");
+HOSTILE_SHAPE(pet_attrs, "GameLogic.DB_Pet", "\"attrs\": [");
+HOSTILE_SHAPE(pet_random_attrs, "GameLogic.DB_Pet", "\"random_attrs\": [");
+HOSTILE_SHAPE(equip_attrs, "GameLogic.DB_Equip", "\"attrs\": [");
+// A member that no record has, in the first pet's row, and a member of the store that is no table.
+HOSTILE_SHAPE(unknown_row_member, "GameLogic.DB_Pet", "\"data\": [\n      {", "\"colour\": [", "],");
+HOSTILE_SHAPE(unknown_table, "", "{", "\"Future.Guild\": [", "],");
 
 /// The player's own share code against one that unpacks to as much as a code may: the player's snapshot
 /// followed by empty attribute entries. Both are read and refused or taken as the share page would.

@@ -1,3 +1,11 @@
+#include <malloc.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "store/json/JsonText.h"
+#include "store/json/ListBounds.h"
 #include "support/store/StoreFixture.h"
 
 using namespace GameLogic;
@@ -87,12 +95,16 @@ TEST_F(JsonSqlTest, ChangesByGuidTakeTheFirstReadableRowAndReadNoOther) {
 }
 
 TEST_F(JsonSqlTest, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
-    const auto pet =
-        OpenTable("DB_Pet", R"({"config_id":7,"attrs":null,"colour":"red"})")->SelectOne<DB_Pet>();
+    const auto pet = OpenTable("DB_Pet", R"({"config_id":"x","attrs":null,"colour":"red","config\u005fid":7,
+        "skills":[{"lv":"x","lv":2,"pet_guid":-0}],"exp":1,"exp":3})")
+                         ->SelectOne<DB_Pet>();
     ASSERT_TRUE(pet);
     EXPECT_EQ(pet->config_id, 7u);
     EXPECT_EQ(pet->lv, 1u);
+    EXPECT_EQ(pet->exp, 3u);
     EXPECT_THAT(pet->attrs, IsEmpty());
+    ASSERT_THAT(pet->skills, SizeIs(1));
+    EXPECT_EQ(pet->skills[0].lv, 2u);
 }
 
 TEST_F(JsonSqlTest, ARowWithAMemberThatDoesNotFitIsLoggedAndLeftOut) {
@@ -110,19 +122,11 @@ TEST_F(JsonSqlTest, WhatCannotBeReadIsWrittenBackDigitForDigit) {
     const auto sql = Open(R"( {"Future.Guild":{"data":[1.50],"n":{ }},"flag":true,"GameLogic.DB_Item":
         {"data":[{"count":123456789012345678901234567890,"z":"\u0041\"],\\"}]}} )");
     EXPECT_EQ(sql->ToString(), R"({
-  "Future.Guild": {
-    "data": [
-      1.50
-    ],
-    "n": {}
-  },
+  "Future.Guild": {"data":[1.50],"n":{ }},
   "flag": true,
   "GameLogic.DB_Item": {
     "data": [
-      {
-        "count": 123456789012345678901234567890,
-        "z": "\u0041\"],\\"
-      }
+      {"count":123456789012345678901234567890,"z":"\u0041\"],\\"}
     ]
   }
 })");
@@ -151,6 +155,80 @@ TEST_F(JsonSqlTest, TextThatIsNoStoreGivesAnEmptyOne) {
     }
     Open("{}");
     EXPECT_TRUE(isExist);
+}
+
+/// The store's own check of its text takes what the JSON library takes, and nothing else.
+TEST(JsonTextTest, TheTextIsCheckedAsStrictlyAsTheJsonLibraryChecksIt) {
+    for (const std::string_view text : {"[]",
+                                        " [ ] ",
+                                        "\t\r\n{}",
+                                        "\v[]",
+                                        "",
+                                        " ",
+                                        "[] x",
+                                        "[1,]",
+                                        "[,1]",
+                                        "[1 2]",
+                                        "{\"a\"}",
+                                        "{,}",
+                                        "{\"a\":1,}",
+                                        "{\"a\":1 \"b\":2}",
+                                        "{1:2}",
+                                        "[\"a\":1]",
+                                        "[01]",
+                                        "[-]",
+                                        "[1.]",
+                                        "[1e]",
+                                        "[-0]",
+                                        "[1E+5]",
+                                        "[1e-05]",
+                                        "[.5]",
+                                        "[+1]",
+                                        "[-01]",
+                                        "[0.0e0]",
+                                        "[tru]",
+                                        "[nulll]",
+                                        "[true,false,null]",
+                                        "[Infinity]",
+                                        "[\"\xFF\"]",
+                                        "[\"\xC0\x80\"]",
+                                        "[\"\xC2\x80\"]",
+                                        "[\"\xE0\x9F\xBF\"]",
+                                        "[\"\xE0\xA0\x80\"]",
+                                        "[\"\xED\xA0\x80\"]",
+                                        "[\"\xED\x9F\xBF\"]",
+                                        "[\"\xF0\x8F\xBF\xBF\"]",
+                                        "[\"\xF0\x90\x80\x80\"]",
+                                        "[\"\xF4\x8F\xBF\xBF\"]",
+                                        "[\"\xF4\x90\x80\x80\"]",
+                                        "[\"\xE4\xBA\x91\"]",
+                                        "[\"\xE4\xBA\"]",
+                                        "[\"\x01\"]",
+                                        "[\"\x7F\"]",
+                                        "[\"\\x\"]",
+                                        "[\"\\/\\b\\f\\n\\r\\t\\\"\\\\\"]",
+                                        "[\"\\u00e9\"]",
+                                        "[\"\\u00G9\"]",
+                                        "[\"\\ud800\"]",
+                                        "[\"\\udc00\"]",
+                                        "[\"\\ud800\\u0041\"]",
+                                        "[\"\\ud83d\\ude00\"]",
+                                        "[\"\\uD83D\\uDE00\"]",
+                                        "[\"abc]",
+                                        "\"abc",
+                                        "\xEF\xBB\xBF[]",
+                                        " \xEF\xBB\xBF[]",
+                                        "\xEF\xBB[]",
+                                        "{\"a\":{\"b\":[]}}"}) {
+        SCOPED_TRACE(text);
+        bool isChecked = true;
+        try {
+            Stored::JsonText::Check(text);
+        } catch (const std::runtime_error&) {
+            isChecked = false;
+        }
+        EXPECT_EQ(isChecked, nlohmann::json::accept(text));
+    }
 }
 
 TEST_F(JsonSqlTest, AnotherPlayersStoreIsBounded) {
@@ -182,8 +260,20 @@ TEST_F(JsonSqlTest, ListsLongerThanPlayCanFillAreRefusedBeforeTheyAreRead) {
         {"DB_Battle_Plan", row("skills", 65, "0"), false},
         {"DB_Pet", row("skills", 65, "{}"), false},
         {"DB_Pet", row("random_skills", 65, "{}"), false},
-        {"DB_Pet", row("attrs", 65, "{}"), true},
+        {"DB_Battle_Plan", row("equips", 6, "0"), true},
+        {"DB_Battle_Plan", row("equips", 7, "0"), false},
+        {"DB_Battle_Plan", row("gfs", 4, "0"), true},
+        {"DB_Battle_Plan", row("gfs", 5, "0"), false},
+        {"DB_Pet", row("attrs", 4, "{}"), true},
+        {"DB_Pet", row("attrs", 5, "{}"), false},
+        {"DB_Pet", row("random_attrs", 5, "{}"), false},
+        {"DB_Equip", row("attrs", 84, "{}"), true},
+        {"DB_Equip", row("attrs", 85, "{}"), false},
+        {"DB_Share", row("attrs", 26, R"({"Item1":1,"Item2":2})"), true},
+        {"DB_Share", row("attrs", 27, "{}"), false},
+        {"DB_Share", row("skills", 65, "{}"), false},
         {"DB_Item", row("skills", 65, "0"), true},
+        {"DB_Item", row("attrs", 85, "0"), true},
     };
     for (const auto& [table, text, fits] : tablesRowsAndFits) {
         SCOPED_TRACE(text.substr(0, 40));
@@ -192,6 +282,85 @@ TEST_F(JsonSqlTest, ListsLongerThanPlayCanFillAreRefusedBeforeTheyAreRead) {
         EXPECT_EQ(isExist, fits);
         EXPECT_EQ(Open(store)->ToString() != "{}", fits);
         EXPECT_THAT(log.TakeErrors(), SizeIs(fits ? 0 : 2));
+    }
+}
+
+class ShippedTablesTest : public StoreFixture {
+protected:
+    ShippedTablesTest() { usesShippedTables = true; }
+};
+
+/// Honest play stays within every bound: the shipped tables decide how much can be worn and forged.
+TEST_F(ShippedTablesTest, TheBoundsOnListsLeaveRoomForAllThatTheTablesAllow) {
+    namespace Bounds = Stored::ListBounds;
+    std::size_t pieces = 0;
+    std::size_t gongFa = 0;
+    int forgeValue = 0;
+    for (const auto* realm : ConfigManager::GetConfigs<StateInfoConfig>()) {
+        pieces = std::max(pieces, static_cast<std::size_t>(realm->EquipCount));
+        gongFa = std::max(gongFa, static_cast<std::size_t>(realm->GongfaCount) + 1);
+        for (const auto* track : ConfigManager::GetConfigs<ForgingInfoConfig>()) {
+            forgeValue = std::max(forgeValue, ConfigManager::GetForgeValue(realm->Id, track->Id));
+        }
+    }
+    int leastMaterial = std::numeric_limits<int>::max();
+    for (const auto* item : ConfigManager::GetConfigs<ItemInfoConfig>()) {
+        if (item->IsForgeMat == 1) leastMaterial = std::min(leastMaterial, item->GetForgeValue());
+    }
+    EXPECT_EQ(Bounds::WornEquipment, pieces);
+    EXPECT_EQ(Bounds::WornGongFa, gongFa);
+    EXPECT_EQ(Bounds::EquipAttributes, static_cast<std::size_t>(forgeValue / leastMaterial));
+    EXPECT_EQ(Bounds::AttributeTypes, AllBattleAttrTypes.size());
+}
+
+/// How much more memory the process holds at its peak while `work` runs, in bytes.
+std::int64_t PeakGrowthOf(const auto& work) {
+    const auto read = [](std::string_view key) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(key)) return std::stoll(line.substr(key.size())) * 1024;
+        }
+        return 0LL;
+    };
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const auto before = read("VmRSS:");
+    work();
+    return read("VmHWM:") - before;
+}
+
+/// A member of a row, of a record inside a row or of the store that no record has costs no more than its
+/// text, however many entries it holds, and the rest of the store is read as ever.
+TEST_F(JsonSqlTest, MembersThatNoRecordHasArePassedOverWithoutBeingBuilt) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address sanitizer keeps freed memory back";
+#endif
+    std::string weight = "[";
+    for (int i = 0; i < 1'000'000; ++i) weight += "{},";
+    weight.back() = ']';
+    const auto pet = R"("config_id": 7, "attrs": [{"attr_type": 2, "value": 9}], "guid": 5)";
+    for (const auto& store : {
+             fmt::format(R"({{"GameLogic.DB_Pet":{{"data":[{{"colour": {}, {}}}]}}}})", weight, pet),
+             fmt::format(R"({{"GameLogic.DB_Pet":{{"data":[{{"attrs":[{{"colour": {}}}]}}, {{{}}}]}}}})",
+                         weight, pet),
+             fmt::format(R"({{"Future.Guild": {}, "GameLogic.DB_Pet":{{"data":[{{{}}}]}}}})", weight, pet),
+         }) {
+        // Another player's store, and the player's own, which keeps what it does not know as it came.
+        for (const auto& saveAction :
+             {JsonSql::SaveAction(), JsonSql::SaveAction([](const std::string&) {})}) {
+            std::vector<DB_Pet> pets;
+            const auto growth = PeakGrowthOf([&] {
+                pets =
+                    JsonSql::GetJsonSql(store, saveAction, isExist)->Select<DB_Pet>([](const DB_Pet& held) {
+                        return held.guid == 5;
+                    });
+            });
+            EXPECT_LT(growth, 2 * std::ssize(store));
+            ASSERT_THAT(pets, SizeIs(1));
+            EXPECT_EQ(pets[0].config_id, 7u);
+            ASSERT_THAT(pets[0].attrs, SizeIs(1));
+            EXPECT_EQ(pets[0].attrs[0].value, 9u);
+        }
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 
@@ -13,12 +13,12 @@
 #include "engine/Log.h"
 #include "store/Records.h"
 #include "store/json/JsonText.h"
+#include "store/json/ListBounds.h"
 
 namespace JsonText = Stored::JsonText;
+namespace ListBounds = Stored::ListBounds;
 
 namespace {
-
-using Json = nlohmann::json;
 
 constexpr int TableDepth = 1;
 constexpr std::size_t MaxTables = 1000;
@@ -31,24 +31,43 @@ constexpr std::size_t MaxForeignRows = 100'000;
 constexpr std::array OurTables = {TABLE_RECORDS(NAME_OF)};
 #undef NAME_OF
 
-std::string Unquote(std::string_view quoted) {
-    return Json::parse(quoted).get<std::string>();
-}
-
 void Expect(bool isWellFormed, std::string_view what) {
     if (!isWellFormed) throw std::runtime_error(fmt::format("The store text has no proper {}", what));
 }
 
-std::int64_t GuidOf(const Json& value) {
-    const auto guid = value.find("guid");
-    return guid != value.end() && guid->is_number_integer() ? guid->get<std::int64_t>() : 0;
+/// The value of an integer as the JSON library gives it: a negative one as it stands, a larger one as its
+/// 64 bits, and 0 for anything that is no integer.
+std::int64_t IntegerOf(std::string_view token) {
+    if (token.empty() || token.find_first_of(".eE\"{[tfn") != token.npos) return 0;
+    std::int64_t negative = 0;
+    std::uint64_t positive = 0;
+    const auto* const end = token.data() + token.size();
+    const auto result = token.front() == '-' ? std::from_chars(token.data(), end, negative)
+                                             : std::from_chars(token.data(), end, positive);
+    if (result.ec != std::errc() || result.ptr != end) return 0;
+    return token.front() == '-' ? negative : static_cast<std::int64_t>(positive);
 }
 
-void CollectGuids(const Json& value, std::vector<std::int64_t>& guids) {
-    if (const auto guid = GuidOf(value)) guids.push_back(guid);
-    if (value.is_structured()) {
-        for (const auto& part : value) CollectGuids(part, guids);
-    }
+/// Adds the identifier of each object in `value`, at any depth, to `guids` without building anything: the
+/// last integer that the object gives its "guid", if that is not 0. Returns the identifier of `value`.
+std::int64_t CollectGuids(std::string_view value, std::vector<std::int64_t>& guids) {
+    if (!value.starts_with('{') && !value.starts_with('[')) return 0;
+    const bool isObject = value.starts_with('{');
+    std::int64_t guid = 0;
+    bool isName = isObject;
+    bool isGuid = false;
+    std::string scratch;
+    JsonText::VisitParts(value, [&](std::string_view part) {
+        if (isObject && std::exchange(isName, !isName)) {
+            isGuid = JsonText::Unquote(part, scratch) == "guid";
+            return true;
+        }
+        if (isGuid) guid = IntegerOf(part);
+        CollectGuids(part, guids);
+        return true;
+    });
+    if (guid != 0) guids.push_back(guid);
+    return guid;
 }
 
 /// Calls `visit` with the text of each row of a table object in turn.
@@ -62,7 +81,7 @@ void VisitRows(std::string_view table, const std::function<void(std::string_view
             name = part;
             return true;
         }
-        if (Unquote(*std::exchange(name, std::nullopt)) != "data" || part == "null") return true;
+        if (JsonText::Unquote(*std::exchange(name, std::nullopt)) != "data" || part == "null") return true;
         Expect(part.starts_with('['), "list of rows");
         JsonText::VisitParts(part, [&](std::string_view row) {
             visit(row);
@@ -72,40 +91,17 @@ void VisitRows(std::string_view table, const std::function<void(std::string_view
     });
 }
 
-/// A list that no play can fill beyond `most`: a bigger one is a made-up save, refused before it is read.
-struct ListBound {
-    std::string_view table;
-    std::string_view member;
-    std::size_t most;
-};
-
-/// The formation has ten slots, one pet or imprint each; no fighter learns anywhere near 64 skills.
-constexpr std::size_t FormationSlots = 10;
-constexpr std::size_t MostSkills = 64;
-constexpr std::array ListBounds = {
-    ListBound{GameLogic::DB_Battle_Plan::FullName, "battle_units", FormationSlots},
-    ListBound{GameLogic::DB_Battle_Plan::FullName, "skills", MostSkills},
-    ListBound{GameLogic::DB_Pet::FullName, "skills", MostSkills},
-    ListBound{GameLogic::DB_Pet::FullName, "random_skills", MostSkills},
-};
-
-/// The name that a quoted member name stands for. Most are written without escapes and need no parsing.
-std::string NameOf(std::string_view quoted) {
-    if (quoted.find('\\') == quoted.npos) return std::string(quoted.substr(1, quoted.size() - 2));
-    return Unquote(quoted);
-}
-
 void CheckLists(std::string_view table, std::string_view row) {
-    const auto bounded = [table](const ListBound& bound) { return bound.table == table; };
-    if (!row.starts_with('{') || std::ranges::none_of(ListBounds, bounded)) return;
+    const auto bounded = [table](const ListBounds::Bound& bound) { return bound.table == table; };
+    if (!row.starts_with('{') || std::ranges::none_of(ListBounds::All, bounded)) return;
 
     std::optional<std::string> name;
     JsonText::VisitParts(row, [&](std::string_view part) {
         if (!name) {
-            name = NameOf(part);
+            name = JsonText::Unquote(part);
             return true;
         }
-        for (const auto& bound : ListBounds) {
+        for (const auto& bound : ListBounds::All) {
             if (bound.table == table && bound.member == *name && part.starts_with('[')) {
                 Expect(!JsonText::HasMoreParts(part, bound.most), "length of " + *name);
             }
@@ -143,10 +139,10 @@ bool JsonSql::Read(std::string_view json) {
 }
 
 void JsonSql::ReadMember(std::string_view quotedName, std::string_view value) {
-    const auto* const ours = std::ranges::find(OurTables, Unquote(quotedName));
+    const auto* const ours = std::ranges::find(OurTables, JsonText::Unquote(quotedName));
     if (ours == OurTables.end()) {
-        name2Table_.emplace_back().foreignText =
-            fmt::format("{}: {}", quotedName, LaidOut(value, TableDepth));
+        auto& text = name2Table_.emplace_back().foreignText;
+        text.append(quotedName).append(": ").append(value);
         return;
     }
 
@@ -154,15 +150,9 @@ void JsonSql::ReadMember(std::string_view quotedName, std::string_view value) {
     VisitRows(value, [&](std::string_view row) {
         Expect(saveAction_ || table.RowCount() < MaxForeignRows, "number of rows");
         CheckLists(*ours, row);
-        const auto parsed = Json::parse(row);
-        CollectGuids(parsed, storedGuids_);
-        table.Insert({.guid = GuidOf(parsed), .text = LaidOut(row, Stored::RowDepth)});
+        const auto guid = CollectGuids(row, storedGuids_);
+        table.Insert({.guid = guid, .text = std::string(row)});
     });
-}
-
-std::string JsonSql::LaidOut(std::string_view value, int depth) const {
-    // Indentation would let a small hostile text grow huge, and a read-only store has no use for it.
-    return saveAction_ ? JsonText::Indent(value, depth) : std::string(value);
 }
 
 std::string JsonSql::ToString() const {

@@ -21,8 +21,9 @@ public:
     using Predicate = std::function<bool(const T&)>;
 
     /// Never null. `isExist` is false, and the store empty, if `json` is empty, null or (logged) not a store.
-    /// The text may come from anyone: a formation or a list of skills longer than play can fill makes it no
-    /// store, before that list is read. Without a `saveAction` the store is never saved.
+    /// The text may come from anyone: a list longer than play can fill makes it no store, before that list is
+    /// read, and members that no record has are stepped over unbuilt. Without a `saveAction` the store is
+    /// never saved.
     static std::shared_ptr<JsonSql> GetJsonSql(std::string_view json, SaveAction saveAction, bool& isExist);
 
     /// New copies of the rows that `exp` accepts. A row that cannot be read is logged and left out.
@@ -124,7 +125,6 @@ private:
 
     bool Read(std::string_view json);
     void ReadMember(std::string_view quotedName, std::string_view value);
-    std::string LaidOut(std::string_view value, int depth) const;
 
     void Scan(std::string_view name, const Table::Test& isLast) const;
     Table& Open(std::string_view name);

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "store/json/JsonValidator.h"
+
 namespace Stored::JsonText {
 namespace {
 
@@ -64,11 +66,9 @@ std::string_view NextValue(std::string_view& rest) {
 
 std::string_view Check(std::string_view text) {
     // The parser takes a zero byte for the end of its input.
-    if (text.find('\0') != text.npos || !nlohmann::json::accept(text)) {
-        throw std::runtime_error("The text is not JSON");
-    }
+    if (text.find('\0') != text.npos) throw std::runtime_error("The text is not JSON");
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-    return NextValue(text);
+    return Validator(text).Run();
 }
 
 std::vector<std::string_view> Parts(std::string_view container) {
@@ -94,19 +94,15 @@ bool HasMoreParts(std::string_view container, std::size_t most) {
     return count > most;
 }
 
-std::string Indent(std::string_view value, int depth) {
-    std::string text;
-    text.reserve(value.size());
-    std::string_view previous;
-    for (auto token = NextToken(value); !token.empty(); token = NextToken(value)) {
-        depth += Opens(previous) - Closes(token);
-        // An empty object or array stays on one line.
-        if (previous == "," || Opens(previous) != Closes(token)) NewLine(text, depth);
-        if (previous == ":") text += ' ';
-        text += token;
-        previous = token;
-    }
-    return text;
+std::string Unquote(std::string_view quoted) {
+    std::string scratch;
+    return std::string(Unquote(quoted, scratch));
+}
+
+std::string_view Unquote(std::string_view quoted, std::string& scratch) {
+    if (quoted.find('\\') == quoted.npos) return quoted.substr(1, quoted.size() - 2);
+    scratch = nlohmann::json::parse(quoted).get<std::string>();
+    return scratch;
 }
 
 void NewLine(std::string& text, int depth) {

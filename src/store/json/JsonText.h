@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-/// Cuts and lays out JSON text without turning it into values, so that no digit or escape of it changes.
+/// Cuts JSON text without turning it into values, so that no digit or escape of it changes.
 namespace Stored::JsonText {
 
 inline constexpr int MaxDepth = 64;
@@ -24,8 +24,10 @@ void VisitParts(std::string_view container, const std::function<bool(std::string
 /// Whether `container` has more than `most` parts. Stops counting there.
 bool HasMoreParts(std::string_view container, std::size_t most);
 
-/// `value` with one member a line, for a place that is `depth` levels deep.
-std::string Indent(std::string_view value, int depth);
+/// The text that the JSON string `quoted` stands for.
+std::string Unquote(std::string_view quoted);
+/// The same as a view: into `quoted` itself when it holds no escape, as most do, or else into `scratch`.
+std::string_view Unquote(std::string_view quoted, std::string& scratch);
 
 /// Appends a line break and the indentation of `depth` levels.
 void NewLine(std::string& text, int depth);

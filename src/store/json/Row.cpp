@@ -2,9 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <concepts>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "store/Records.h"
 #include "store/json/JsonText.h"
@@ -87,53 +93,69 @@ private:
     bool isEmpty_ = false;
 };
 
-/// Reads the values of one row, and throws at the first that does not fit its field.
+/// Reads the values of one row from its text, and throws at the first that does not fit its field. Only
+/// the members that are fields are read: the others are stepped over as text and never built, however
+/// large. As in any JSON object, the last of two members with one name is the one that counts.
 class RowReader {
 public:
     explicit RowReader(std::string_view table) : table_(table) {}
 
-    void Read(const Json& json, bool& value) {
-        Expect(json.is_boolean());
-        value = json.get<bool>();
+    void Read(std::string_view json, bool& value) {
+        Expect(json == "true" || json == "false");
+        value = json == "true";
     }
 
+    /// A number with a fraction or an exponent, or beyond 64 bits, is no integer, whatever its value.
     template <std::integral T>
-    void Read(const Json& json, T& value) {
-        Expect(json.is_number_integer());
-        Expect(json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
-                                         : std::in_range<T>(json.get<std::int64_t>()));
-        value = json.get<T>();
+    void Read(std::string_view json, T& value) {
+        Expect(!json.empty() && (json.front() == '-' || IsDigit(json.front())) &&
+               json.find_first_of(".eE") == json.npos);
+        if (json.front() == '-') {
+            Expect(FitsIn<std::int64_t, T>(json, value));
+        } else {
+            Expect(FitsIn<std::uint64_t, T>(json, value));
+        }
     }
 
     template <Enumeration T>
-    void Read(const Json& json, T& value) {
+    void Read(std::string_view json, T& value) {
         std::underlying_type_t<T> number{};
         Read(json, number);
         value = static_cast<T>(number);
     }
 
-    void Read(const Json& json, Text& value) {
-        Expect(json.is_string() || json.is_null());
-        value = json.is_null() ? Text() : json.get<std::string>();
+    void Read(std::string_view json, Text& value) {
+        Expect(json.starts_with('"') || json == "null");
+        value = json == "null" ? Text() : JsonText::Unquote(json);
     }
 
     template <class T>
-    void Read(const Json& json, std::pair<T, T>& pair) {
-        Expect(json.is_object());
-        Member(json, "Item1", pair.first);
-        Member(json, "Item2", pair.second);
+    void Read(std::string_view json, std::pair<T, T>& pair) {
+        Expect(json.starts_with('{'));
+        constexpr std::array<std::string_view, 2> names = {"Item1", "Item2"};
+        const auto values = Members(json, names);
+        Member(values[0], names[0], pair.first);
+        Member(values[1], names[1], pair.second);
     }
 
     template <class T>
-    void Read(const Json& json, std::vector<T>& list) {
-        Expect(json.is_array() || json.is_null());
-        for (const auto& element : json) Read(element, list.emplace_back(Blank<T>()));
+    void Read(std::string_view json, std::vector<T>& list) {
+        Expect(json.starts_with('[') || json == "null");
+        if (json == "null") return;
+        JsonText::VisitParts(json, [&](std::string_view element) {
+            Read(element, list.emplace_back(Blank<T>()));
+            return true;
+        });
     }
 
     template <Record T>
-    void Read(const Json& json, T& record) {
-        Expect(json.is_object());
-        VisitFields<T>(record, [&](std::string_view name, auto& field) { Member(json, name, field); });
+    void Read(std::string_view json, T& record) {
+        Expect(json.starts_with('{'));
+        static const auto names = FieldNames<T>();
+        const auto values = Members(json, names);
+        std::size_t field = 0;
+        VisitFields<T>(record,
+                       [&](std::string_view name, auto& value) { Member(values[field++], name, value); });
     }
 
     template <class T>
@@ -146,9 +168,47 @@ public:
     }
 
 private:
-    void Member(const Json& object, std::string_view name, auto& value) {
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    template <class Wide, class T>
+    static bool FitsIn(std::string_view json, T& value) {
+        Wide wide{};
+        const auto [end, error] = std::from_chars(json.data(), json.data() + json.size(), wide);
+        if (error != std::errc() || end != json.data() + json.size() || !std::in_range<T>(wide)) return false;
+        value = static_cast<T>(wide);
+        return true;
+    }
+
+    template <Record T>
+    static std::vector<std::string_view> FieldNames() {
+        std::vector<std::string_view> names;
+        auto blank = Blank<T>();
+        VisitFields<T>(blank, [&](std::string_view name, const auto&) { names.push_back(name); });
+        return names;
+    }
+
+    /// The value of each of `names` in `object`, or an empty view where it has none.
+    static std::vector<std::string_view> Members(std::string_view object,
+                                                 std::span<const std::string_view> names) {
+        std::vector<std::string_view> values(names.size());
+        std::optional<std::size_t> field;
+        bool isName = true;
+        std::string scratch;
+        JsonText::VisitParts(object, [&](std::string_view part) {
+            if (std::exchange(isName, !isName)) {
+                const auto found = std::ranges::find(names, JsonText::Unquote(part, scratch));
+                field = found == names.end() ? std::nullopt : std::optional(found - names.begin());
+            } else if (field) {
+                values[*field] = part;
+            }
+            return true;
+        });
+        return values;
+    }
+
+    void Member(std::string_view json, std::string_view name, auto& value) {
         member_ = name;
-        if (const auto found = object.find(name); found != object.end()) Read(*found, value);
+        if (!json.empty()) Read(json, value);
     }
 
     void Expect(bool fits) const {
@@ -171,7 +231,7 @@ std::string WriteRow(const T& record) {
 template <class T>
 T ReadRow(std::string_view row) {
     auto record = RowReader::Blank<T>();
-    RowReader(T::FullName).Read(Json::parse(row), record);
+    RowReader(T::FullName).Read(row, record);
     return record;
 }
 

@@ -13,7 +13,8 @@ inline constexpr int RowDepth = 3;
 template <class T>
 std::string WriteRow(const T& record);
 
-/// Unknown members are ignored and missing ones keep their defaults. A member of the wrong type throws.
+/// `row` is a row of a store text, which has been checked. Unknown members are stepped over unread and
+/// missing ones keep their defaults. A member of the wrong type throws.
 template <class T>
 T ReadRow(std::string_view row);
 

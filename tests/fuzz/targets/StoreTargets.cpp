@@ -1,8 +1,28 @@
 #include "fuzz/targets/StoreTargets.h"
 
+#include <nlohmann/json.hpp>
+
 #include "protocol/codes/LocalCodes.h"
+#include "store/json/JsonText.h"
 
 namespace Fuzz {
+namespace {
+
+/// The store checks its text with its own pass, which must take what the JSON library takes. A zero byte ends
+/// the library's input early, and only the store bounds the depth, so those two are left aside.
+void CompareChecks(std::string_view input) {
+    if (input.find('\0') != input.npos) return;
+    bool isChecked = true;
+    try {
+        Stored::JsonText::Check(input);
+    } catch (const std::runtime_error& error) {
+        if (std::string_view(error.what()).find("deeply") != std::string_view::npos) return;
+        isChecked = false;
+    }
+    Require(isChecked == nlohmann::json::accept(input), "the store checks JSON as the library does");
+}
+
+}  // namespace
 
 bool SaveTarget::Run(std::string_view input) {
     if (!rig_.Open(input)) return false;
@@ -20,6 +40,7 @@ OpponentTarget::OpponentTarget() {
 }
 
 bool OpponentTarget::Run(std::string_view input) {
+    CompareChecks(input);
     GameProtocol::CS_RANK_BATTLE_REQ request;
     request.set_json(std::string(input));
     Rig::Reseed();
