@@ -5,6 +5,7 @@
 #include "core/assets/AssetManager.h"
 #include "core/assets/GameAsset.h"
 #include "engine/Log.h"
+#include "engine/scene/Time.h"
 
 namespace {
 
@@ -33,9 +34,14 @@ std::string DamageWord(std::uint32_t type) {
 
 void DamageText::Show(const Node& parent, const Node& target,
                       const GameProtocol::PB_SKILL_DAMAGE_RESULT& blow) {
+    for (const auto& shown : parent->Children()) {
+        if (const auto earlier = shown->GetComponent<DamageText>()) earlier->GiveWayOver(target);
+    }
     auto node = GameAsset::DamageText(parent);
     node->SetPosition(target->Position() + AboveTarget);
     const auto text = node->GetOrAddComponent<DamageText>();
+    text->target_ = target;
+    text->shownAt_ = Engine::Time::Now();
     if (!blow.is_hit()) {
         text->Miss();
     } else if (blow.is_crit()) {
@@ -45,6 +51,13 @@ void DamageText::Show(const Node& parent, const Node& target,
     }
     node->GetComponent<Engine::Animation>()->Play("show");
     ZelvoGame::AssetManager::Release(node, NumberLifeTime);
+}
+
+void DamageText::GiveWayOver(const Node& target) {
+    // A pooled copy that went back to the pool and came out again is another number.
+    if (target_ == target && gameObject()->ActiveSelf() && Engine::Time::Now() < shownAt_ + NumberLifeTime) {
+        gameObject()->SetActive(false);
+    }
 }
 
 void DamageText::HideAll() {

@@ -86,6 +86,17 @@ protected:
             if (cover == "number" && !bounds.isEmpty() && !stage.contains(bounds))
                 covered.insert("number outside");
         }
+        // Two numbers that are shown at once never lie over each other, on one card or on two.
+        Items numbers;
+        for (const auto& [cover, over] : covers) {
+            if (cover == "number" && !robot().Bounds(over).isEmpty()) numbers.emplace_back(cover, over);
+        }
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+                if (robot().Bounds(numbers[i].second).intersects(robot().Bounds(numbers[j].second)))
+                    covered.insert("number under number");
+            }
+        }
         for (const auto& [text, node] : texts) {
             // Cards run anywhere between the sides, so whatever is read there must lie on top of them.
             for (const auto& [card, face] : cards) {
@@ -199,6 +210,9 @@ TEST_F(ReplayTest, NothingThatIsReadIsCoveredAtAnyStepInBothViews) {
     battle.AddRound(Move::Run, {monsterHit(5)});
     battle.AddRound(Move::MultiHit, {Hit(5, 1), Hit(5, 2)});
     battle.AddRound(Move::MultiHit, {fromTheFront});
+    auto miss = Hit(1, 0);
+    miss.set_is_hit(false);
+    battle.AddRound(Move::MultiHit, {Hit(1, 62), Hit(1, 62), miss, Hit(1, 11)});
     battle.AddRound(Move::Sweep, {Hit(0, 1), Hit(1, 1), Hit(2, 1), Hit(5, 1)});
     battle.AddRound(Move::Sweep, {monsterHit(5)});
     battle.record.mutable_result()->set_atk_is_win(true);
