@@ -3,12 +3,13 @@
 #include <stdexcept>
 
 #include "game/Loadout.h"
+#include "store/json/ListBounds.h"
 
 namespace GameLogic {
 namespace {
 
-/// Far more than play can give one fighter. Each skill costs memory in a battle and a row on a page.
-constexpr std::size_t MaxSkillsPerFighter = 64;
+/// Each skill costs memory in a battle and a row on a page.
+constexpr std::size_t MaxSkillsPerFighter = Stored::ListBounds::MostSkills;
 
 template <class Record>
 void CheckSkillCounts(const RecordView& records) {

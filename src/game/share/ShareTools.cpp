@@ -12,6 +12,7 @@
 #include "core/services/Debug.h"
 #include "protocol/ProtoBufTools.h"
 #include "protocol/WireCount.h"
+#include "store/json/ListBounds.h"
 
 namespace GameLogic::GameShare::ShareTools {
 
@@ -76,10 +77,10 @@ std::string Decompress(std::string_view packed) {
 }
 
 /// Counts the attribute and skill entries on the wire, before any of them is decoded: a snapshot has one
-/// attribute of each type, and far fewer skills than 64.
+/// attribute of each type, and far fewer skills than a stored imprint may.
 void CheckListLengths(std::string_view bytes) {
-    constexpr std::size_t mostSkills = 64;
-    const auto mostAttrs = AllBattleAttrTypes.size();
+    constexpr auto mostSkills = Stored::ListBounds::MostSkills;
+    constexpr auto mostAttrs = Stored::ListBounds::AttributeTypes;
     if (Protocol::CountEntries(bytes, PlayerShareData::kAttrsFieldNumber, mostAttrs) > mostAttrs ||
         Protocol::CountEntries(bytes, PlayerShareData::kSkillsFieldNumber, mostSkills) > mostSkills) {
         throw std::invalid_argument("The share code holds more entries than a snapshot has");

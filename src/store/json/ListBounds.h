@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "config/attributes/BattleAttrType.h"
 #include "store/Records.h"
 
 /// The longest list that play can put in each list field of a stored record. A store from anywhere (another
@@ -16,7 +17,7 @@ inline constexpr std::size_t FormationSlots = 10;
 /// Far more skills than any fighter learns. A share code holds at most as many.
 inline constexpr std::size_t MostSkills = 64;
 /// An imprint holds one value for each attribute type, as its share code does.
-inline constexpr std::size_t AttributeTypes = 26;
+inline constexpr std::size_t AttributeTypes = AllBattleAttrTypes.size();
 /// A new pet draws at most four aptitudes, and a reroll draws the same ones again.
 inline constexpr std::size_t PetAptitudes = 4;
 /// Forging gives a piece one attribute for each unit of material. The most forging value there is (the
