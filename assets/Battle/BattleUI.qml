@@ -1,8 +1,7 @@
 import QtQuick
 import "../UI/Kit"
 
-// The hub's battle view. The skill's name, the round and the verdict lie in the air between the two sides.
-// Cards run anywhere, over that air too, so what is read there is drawn above them: a card passes beneath.
+// The hub's battle view. The verdict lies in the air between the two sides, once every card is home.
 Item {
     height: 960
     objectName: "BattleUI"
@@ -25,18 +24,22 @@ Item {
             y: 536
         }
     }
+    // The skill's name and the round lie in the hub's header, between the place's name and the battle's
+    // figures, where no card ever goes: the cards strike each other in the air between the sides.
     Item {
+        readonly property int bannerWidth: 280
+
         objectName: "SkillName"
         opacity: victory.visible || defeat.visible ? 0 : 1
-        x: 540
-        y: 478
+        x: 460
+        y: -62
         z: 1
     }
     Item {
         objectName: "round"
         opacity: sides.opacity
-        x: 1080 - Theme.margin
-        y: 478
+        x: 760
+        y: -62
         z: 1
 
         Label {
@@ -44,9 +47,6 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             font.pixelSize: Theme.smallSize
             objectName: "text"
-            // A dark edge keeps it legible while a card of the right-hand column runs beneath it.
-            style: Text.Outline
-            styleColor: Theme.night
         }
     }
     Item {

@@ -24,7 +24,7 @@ Item {
         }
         Figure {
             color: "#ffd24a"
-            font.pixelSize: 68
+            font.pixelSize: 56
             objectName: "crit"
         }
         Figure {
@@ -43,14 +43,15 @@ Item {
             target: riser
             value: 1
         }
-        // It rises over its own card and stays on it, clear of the row behind and of what lies above the view.
+        // It rises a little inside its card's icon, clear of the card's name and health, and of the edge
+        // where an attacker stands.
         NumberAnimation {
             duration: 300
             easing.type: Easing.OutQuad
-            from: 40
+            from: 12
             property: "y"
             target: riser
-            to: -15
+            to: 0
         }
         PauseAnimation {
             duration: 450
@@ -75,7 +76,6 @@ Item {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.baseline
-            anchors.topMargin: 4
             color: figure.color
             font.pixelSize: 28
             objectName: "type"

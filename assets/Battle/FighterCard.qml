@@ -16,6 +16,8 @@ UnitCard {
     frame.rimColor: facesDown ? "#b9705a" : Theme.gold
     health.fillColor: facesDown ? Theme.cinnabar : "#3d8568"
     health.opacity: hasFallen ? 0 : 1
+    // Each side shows the enemy its icons, and keeps what is read on the far side of them.
+    namesAbove: facesDown
     plate.opacity: hasFallen ? 0 : 1
     width: 204
 

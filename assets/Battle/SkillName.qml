@@ -9,9 +9,11 @@ Item {
         id: band
 
         anchors.centerIn: parent
+        height: 64
         label.objectName: "txtName"
         visible: banner.parent?.children[banner.parent.children.length - 1] === banner
-        width: 560
+        // As wide as the view allows.
+        width: banner.parent?.bannerWidth ?? 560
     }
     Flash {
         item: band

@@ -23,10 +23,12 @@ Item {
             y: 1060
         }
     }
-    // Between the sides, above the cards that run across it.
+    // Above the cards, where no card goes: they strike each other between the sides. A tip shows between
+    // it and the round.
     Item {
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
         objectName: "SkillName"
+        y: 324
         z: 1
     }
     Band {

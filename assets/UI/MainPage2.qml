@@ -19,7 +19,8 @@ Item {
             color: Theme.paleGold
             font.pixelSize: Theme.headingSize
             objectName: "txtMapName"
-            width: 600
+            // As far as its bar: the skill's name and the round of the battle come after it.
+            width: 280
             x: Theme.margin
             y: 18
 

@@ -1,7 +1,8 @@
 import QtQuick
 
 // A fighter, "BattleNode": its body "content" holds "icon", "txtName" and the bar "hp" with "hp/text".
-// Children go into the body, which is what animations move.
+// Children go into the body, which is what animations move. The name and the bar go under the icon, or
+// over it where the card `namesAbove`.
 Item {
     id: card
 
@@ -12,8 +13,10 @@ Item {
     property alias plate: name
     property alias speed: body.speed
     property alias hasHealth: health.visible
+    property bool namesAbove: false
+    readonly property int healthRoom: health.visible ? health.height + 3 : 0
 
-    implicitHeight: name.y + name.height
+    implicitHeight: frame.height + 4 + healthRoom + name.height
     implicitWidth: 204
     objectName: "BattleNode"
 
@@ -32,6 +35,7 @@ Item {
 
             anchors.horizontalCenter: parent.horizontalCenter
             size: 124
+            y: card.namesAbove ? name.height + 4 + card.healthRoom : 0
         }
         Bar {
             id: health
@@ -41,7 +45,7 @@ Item {
             height: 30
             objectName: "hp"
             width: 164
-            y: frame.height + 4
+            y: card.namesAbove ? name.height + 3 : frame.height + 4
 
             Label {
                 anchors.centerIn: parent
@@ -55,7 +59,7 @@ Item {
 
             anchors.horizontalCenter: parent.horizontalCenter
             maximumWidth: card.width
-            y: health.y + (health.visible ? health.height + 3 : 0)
+            y: card.namesAbove ? 0 : frame.height + 4 + card.healthRoom
         }
     }
 }

@@ -155,7 +155,7 @@ Routine Choreography::HorizontalAtk(Blows blows) {
     const auto home = attacker.LeaveSlot(stage_);
     attacker.body().SetSpeed(tempo_.speed);
     attacker.body().Play("HorizontalAtk");
-    const Engine::Vector2 middle{Engine::Screen::Width / 2, StrikingPoint(blows.front()).y};
+    const Engine::Vector2 middle{Engine::Screen::Width / 2, StrikingPoint(blows.front(), SweepGap).y};
     Tween::Move(attacker.card(), middle, LeapTime / tempo_.speed);
     co_await WaitForSeconds(SweepTime / tempo_.speed);
     for (const auto& blow : blows) Strike(blow);
@@ -181,9 +181,16 @@ bool Choreography::IsPlayable(const Blow& blow) {
     return false;
 }
 
-Engine::Vector2 Choreography::StrikingPoint(const Blow& blow) {
+Engine::Vector2 Choreography::StrikingPoint(const Blow& blow, float gap) {
+    constexpr auto RowSize = static_cast<std::uint32_t>(RoundBattle::BattleFormation::RowCount);
+    const Fighter* mark = &Defender(blow);
+    if (const auto slot = blow.def_unit_index(); slot >= RowSize) {
+        const auto* ahead = FindUnit(blow.def_team(), slot - RowSize);
+        if (ahead && ahead->unit().hp() > 0) mark = ahead;
+    }
+    // A card of the attack side comes from below, with y pointing up. Both cards are of one size.
     const float side = blow.atk_team() == AtkTeamId ? -1 : 1;
-    return Defender(blow).card()->Position() + Engine::Vector2{0, side * Reach};
+    return mark->card()->Position() + Engine::Vector2{0, side * (mark->card()->view().Size().y + gap)};
 }
 
 void Choreography::Strike(const Blow& blow) {

@@ -15,8 +15,12 @@ public:
 
     static constexpr std::uint32_t AtkTeamId = 1;
     static constexpr std::uint32_t DefTeamId = 2;
-    /// How far short of its target an attacker stops.
-    static constexpr float Reach = 150;
+    /// The room that an attacker leaves between its card and its target's. It stops against the target: each
+    /// side turns its icons to the other, so its lunge goes over the target's icon, and where it stands its
+    /// own side's names and health stay clear of it even as it winds back to swing.
+    static constexpr float Gap = 0;
+    /// A sweep winds further back before it strikes, so it stops over the target's edge.
+    static constexpr float SweepGap = -20;
 
     // Seconds at speed 1.
     static constexpr float RunTime = 0.5f;
@@ -68,8 +72,9 @@ private:
     bool IsPlayable(const Blow& blow);
     Fighter& Attacker(const Blow& blow) { return *FindUnit(blow.atk_team(), blow.atk_unit_index()); }
     Fighter& Defender(const Blow& blow) { return *FindUnit(blow.def_team(), blow.def_unit_index()); }
-    /// Where the attacker stands to deal the blow.
-    Engine::Vector2 StrikingPoint(const Blow& blow);
+    /// Where the attacker stands to deal the blow, `gap` away from the side that it faces. A card in the back
+    /// row is struck from in front of the card ahead of it, while that one stands.
+    Engine::Vector2 StrikingPoint(const Blow& blow, float gap = Gap);
     void Strike(const Blow& blow);
     void Wound(const Blow& blow);
 

@@ -9,7 +9,11 @@
 
 namespace {
 
-constexpr Engine::Vector2 AboveTarget{0, 50};
+// How far above the centre of its target's icon a number ends its rise, so that it starts clear of the health
+// bar under an icon on top, and ends clear of the bar over an icon at the bottom. It may stand out of the
+// card on the icon's side, towards the enemy: it is drawn over any card there.
+constexpr float AboveIconOnTop = 6;
+constexpr float AboveIconBelow = 27;
 constexpr float NumberLifeTime = 1;
 
 std::string UnknownType(std::uint32_t type) {
@@ -38,7 +42,11 @@ void DamageText::Show(const Node& parent, const Node& target,
         if (const auto earlier = shown->GetComponent<DamageText>()) earlier->GiveWayOver(target);
     }
     auto node = GameAsset::DamageText(parent);
-    node->SetPosition(target->Position() + AboveTarget);
+    // The icon where it rests: the body may be flinching.
+    const auto body = target / "content";
+    const auto icon = (body / "icon")->Position() - body->Position();
+    const float above = icon.y > 0 ? AboveIconOnTop : AboveIconBelow;
+    node->SetPosition(target->Position() + icon + Engine::Vector2{0, above});
     const auto text = node->GetOrAddComponent<DamageText>();
     text->target_ = target;
     text->shownAt_ = Engine::Time::Now();

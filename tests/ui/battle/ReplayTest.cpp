@@ -4,6 +4,7 @@
 #include "core/assets/AssetManager.h"
 #include "core/services/PlayerSetting.h"
 #include "engine/scene/Time.h"
+#include "engine/view/Screen.h"
 #include "support/screen/ScreenFixture.h"
 #include "support/screen/ScriptedBattle.h"
 #include "ui/battle/BattleUI.h"
@@ -19,12 +20,17 @@ protected:
     using Move = ScriptedBattle::Move;
     static constexpr auto Hit = ScriptedBattle::Hit;
 
-    /// Plays a record in a hub view of its own.
+    /// Plays a record in a hub view of its own, where the hub has it: under a header of 280 units.
     void PlayInView(const ScriptedBattle& battle) {
-        if (view_) view_->Destroy();
+        CloseView();
         view_ = ZelvoGame::AssetManager::Instantiate("Battle/BattleUI.qml", UIManager::tipPageList().root());
+        view_->SetPosition({Engine::Screen::Width / 2.f, Engine::Screen::Height - 280 - 960 / 2.f});
         isOver = false;
         view_->AddComponent<BattleUI>()->SetArg(battle.record, [this] { isOver = true; });
+    }
+
+    void CloseView() {
+        if (view_) view_->Destroy();
     }
 
     void PlayInPage(const ScriptedBattle& battle) {
@@ -42,76 +48,123 @@ protected:
         return Text(fmt::format("{}/content/def/{}/BattleNode/content/hp/text", view, slot));
     }
 
-    /// The cards of a view that is about to play, by "side/slot".
-    std::map<std::string, Node> Cards(const std::string& view) const {
-        std::map<std::string, Node> cards;
+    /// The parts of a card: its whole face, and what is read on it.
+    struct Card {
+        std::string name;
+        Node face;
+        Node plate;
+        Node health;
+    };
+
+    /// The cards of a view that is about to play.
+    std::vector<Card> Cards(const std::string& view) const {
+        std::vector<Card> cards;
         for (const auto* side : {"atk", "def"}) {
             for (int slot = 0; slot < 10; ++slot) {
                 const auto card = fmt::format("{}/content/{}/{}/BattleNode", view, side, slot);
-                if (IsShown(card)) cards.emplace(fmt::format("{}/{}", side, slot), Find(card) / "content");
+                if (!IsShown(card)) continue;
+                const auto face = Find(card) / "content";
+                cards.push_back({fmt::format("{}/{}", side, slot), face, face / "txtName", face / "hp"});
             }
         }
         return cards;
     }
 
-    /// Each text of a view that something painted over it meets now, as "text under what", and each text
-    /// that a card would pass over, as "text beneath card". Numbers keep inside the view, clear of what its
-    /// owner shows around it.
-    std::set<std::string> CoveredTexts(const std::string& view, const std::map<std::string, Node>& cards) {
+    QRectF Bounds(const Node& node) { return robot().Bounds(node); }
+
+    /// What cannot be read in a view now, as "what under what". Nothing may meet the skill's name, the
+    /// round's banner or the round counter, and they lie above the cards that could pass beneath them. A
+    /// number meets no other and no name plate or health bar, lies above any card that it meets, and keeps
+    /// inside the view. A card may pass over the plate or bar of one of its own side, but not stay there, and
+    /// it meets no enemy's: `lingering` counts the frames for which each such pair has met.
+    std::set<std::string> Unreadable(const std::string& view, const std::vector<Card>& cards,
+                                     std::map<std::string, int>& lingering) {
         using Items = std::vector<std::pair<std::string, Node>>;
-        Items texts = {{"round", Find(view + "/round/text")}};
-        Items covers(cards.begin(), cards.end());
+        Items banners = {{"round", Find(view + "/round/text")}};
+        Items numbers;
         for (const auto& child : Find(view)->Children()) {
             if (!child->ActiveSelf()) continue;
-            if (child->Name() == "BattleRound") texts.emplace_back("round banner", child / "content/text");
-            if (child->Name() == "DamageText") {
-                for (const auto* style : {"normal", "crit", "miss"})
-                    covers.emplace_back("number", child / style);
+            if (child->Name() == "BattleRound") banners.emplace_back("round banner", child / "content");
+            if (child->Name() != "DamageText") continue;
+            for (const auto* style : {"normal", "crit", "miss"}) {
+                if (!Bounds(child / style).isEmpty()) numbers.emplace_back("number", child / style);
             }
         }
         for (const auto& banner : Find(view + "/SkillName")->Children()) {
-            if (banner->ActiveSelf()) texts.emplace_back("skill name", banner / "txtName");
+            if (banner->ActiveSelf()) banners.emplace_back("skill name", banner / "txtName");
+        }
+        // A number's caption hangs below it.
+        const auto numberBounds = [this](const Node& number) {
+            auto bounds = Bounds(number);
+            const auto caption = number / "type";
+            if (!caption->GetComponent<Engine::Text>()->GetText().empty()) bounds |= Bounds(caption);
+            return bounds;
+        };
+
+        std::set<std::string> found;
+        const auto stage = Bounds(Find(view));
+        for (const auto& [name, banner] : banners) {
+            const auto bounds = Bounds(banner);
+            for (const auto& card : cards) {
+                if (!robot().PaintsOver(banner, card.face)) found.insert(name + " beneath " + card.name);
+                if (!bounds.isEmpty() && bounds.intersects(Bounds(card.face)))
+                    found.insert(name + " meets card " + card.name);
+            }
+            if (bounds.isEmpty()) continue;
+            ++textsSeen;
+            for (const auto& [other, over] : banners) {
+                if (over != banner && bounds.intersects(Bounds(over))) found.insert(name + " meets " + other);
+            }
+            for (const auto& [number, over] : numbers) {
+                if (bounds.intersects(numberBounds(over))) found.insert(name + " meets a number");
+            }
         }
         for (const auto* verdict : {"win", "lose"}) {
             const auto path = fmt::format("{}/other/end/{}", view, verdict);
-            if (IsShown(path)) covers.emplace_back(verdict, Find(path));
+            if (!IsShown(path)) continue;
+            for (const auto& [name, banner] : banners) {
+                if (Bounds(banner).intersects(Bounds(Find(path)))) found.insert(name + " under " + verdict);
+            }
         }
-        // A banner that comes as another goes must not cross it either.
-        covers.insert(covers.end(), texts.begin(), texts.end());
 
-        std::set<std::string> covered;
-        const auto stage = robot().Bounds(Find(view));
-        for (const auto& [cover, over] : covers) {
-            const auto bounds = robot().Bounds(over);
-            if (cover == "number" && !bounds.isEmpty() && !stage.contains(bounds))
-                covered.insert("number outside");
-        }
-        // Two numbers that are shown at once never lie over each other, on one card or on two.
-        Items numbers;
-        for (const auto& [cover, over] : covers) {
-            if (cover == "number" && !robot().Bounds(over).isEmpty()) numbers.emplace_back(cover, over);
-        }
         for (std::size_t i = 0; i < numbers.size(); ++i) {
-            for (std::size_t j = i + 1; j < numbers.size(); ++j) {
-                if (robot().Bounds(numbers[i].second).intersects(robot().Bounds(numbers[j].second)))
-                    covered.insert("number under number");
-            }
-        }
-        for (const auto& [text, node] : texts) {
-            // Cards run anywhere between the sides, so whatever is read there must lie on top of them.
-            for (const auto& [card, face] : cards) {
-                if (!robot().PaintsOver(node, face)) covered.insert(text + " beneath " + card);
-            }
-            const auto bounds = robot().Bounds(node);
-            if (bounds.isEmpty()) continue;
+            const auto bounds = numberBounds(numbers[i].second);
             ++textsSeen;
-            for (const auto& [cover, over] : covers) {
-                if (over != node && robot().PaintsOver(over, node) && bounds.intersects(robot().Bounds(over)))
-                    covered.insert(text + " under " + cover);
+            if (!stage.contains(bounds)) found.insert("number outside");
+            for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+                if (bounds.intersects(numberBounds(numbers[j].second))) found.insert("number meets number");
+            }
+            for (const auto& card : cards) {
+                const auto face = Bounds(card.face);
+                if (bounds.intersects(Bounds(card.plate))) found.insert("number meets plate " + card.name);
+                if (bounds.intersects(Bounds(card.health))) found.insert("number meets bar " + card.name);
+                if (bounds.intersects(face) && !robot().PaintsOver(numbers[i].second, card.face))
+                    found.insert("number beneath card " + card.name);
             }
         }
-        return covered;
+
+        // A card hides what it is drawn over: one that left its slot lies above those that rest in theirs.
+        for (const auto& mover : cards) {
+            const auto face = Bounds(mover.face);
+            for (const auto& card : cards) {
+                if (&card == &mover) continue;
+                const bool isFriend = card.name.substr(0, 3) == mover.name.substr(0, 3);
+                for (const auto& [part, node] :
+                     {std::pair("plate", card.plate), std::pair("bar", card.health)}) {
+                    const auto pair = fmt::format("{} over the {} of {}", mover.name, part, card.name);
+                    auto& frames = lingering[pair];
+                    const bool hides = face.intersects(Bounds(node)) && robot().PaintsOver(mover.face, node);
+                    frames = hides ? frames + 1 : 0;
+                    if (frames > (isFriend ? passingFrames : 0)) found.insert(pair);
+                }
+            }
+        }
+        return found;
     }
+
+    /// The longest that a card takes to run past one of its own side, a run: a quarter of a second on the hub
+    /// and twice that on the page. It stops there for longer, and never on an enemy.
+    int passingFrames = 0;
 
     bool isOver = false;
     int textsSeen = 0;
@@ -147,8 +200,10 @@ TEST_F(ReplayTest, EachMoveTakesItsTimeAndItsHealthInBothViews) {
     }
 }
 
-TEST_F(ReplayTest, AnAttackerStopsShortOfItsTargetAndTheBlowIsShownThere) {
+TEST_F(ReplayTest, AnAttackerStopsAgainstItsTargetAndTheBlowIsShownThere) {
     ScriptedBattle battle;
+    auto& monsters = *battle.record.mutable_start()->mutable_def();
+    *monsters.mutable_members(5) = monsters.members(0);
     auto crit = Hit(0, 234);
     crit.set_is_crit(true);
     crit.set_damage_type(2);
@@ -160,17 +215,24 @@ TEST_F(ReplayTest, AnAttackerStopsShortOfItsTargetAndTheBlowIsShownThere) {
     miss.set_def_team(1);
     battle.AddRound(Move::Run, {crit});
     battle.AddRound(Move::Sweep, {miss});
+    // The back row, behind a card that stands and then behind one that has fallen.
+    battle.AddRound(Move::Run, {Hit(5, 1)});
+    battle.AddRound(Move::Run, {Hit(0, 1000), Hit(5, 1)});
     PlayInPage(battle);
     const auto player = Find("BattlePage/content/atk/7/BattleNode");
     const auto monster = Find("BattlePage/content/def/0/BattleNode");
     const auto playerHome = player->Position();
     const auto monsterHome = monster->Position();
+    const auto behindHome = Find("BattlePage/content/def/5/BattleNode")->Position();
+    const float height = player->view().Size().y;
     EXPECT_FALSE(IsShown("BattlePage/content/atk/0/BattleNode"));
     EXPECT_EQ(Text("BattlePage/BattleRound/content/text"), "第1回合");
 
+    // Card against card: the attacker's lunge goes over the target's icon, and the target's name and
+    // health are on its far side.
     while (Health("BattlePage", 0) == "1000") RunFrame();
     EXPECT_NEAR(player->Position().x, monsterHome.x, 1);
-    EXPECT_NEAR(player->Position().y, monsterHome.y - 150, 1);
+    EXPECT_NEAR(player->Position().y, monsterHome.y - height, 1);
     EXPECT_EQ(Text("BattlePage/SkillName/SkillName/txtName"), ScriptedBattle::SkillFor(Move::Run).Name);
     EXPECT_EQ(Text("BattlePage/DamageText/crit"), "-234");
     EXPECT_EQ(Text("BattlePage/DamageText/crit/type"), "火系法术");
@@ -182,54 +244,108 @@ TEST_F(ReplayTest, AnAttackerStopsShortOfItsTargetAndTheBlowIsShownThere) {
     EXPECT_EQ(Text("BattlePage/round/text"), "回合:2/20");
     EXPECT_EQ(player->Position(), playerHome);
     EXPECT_NEAR(monster->Position().x, 540, 1);
-    EXPECT_NEAR(monster->Position().y, playerHome.y + 150, 1);
+    EXPECT_NEAR(monster->Position().y, playerHome.y + height + Choreography::SweepGap, 1);
     Wait(0.15);
     EXPECT_TRUE(IsShown("BattlePage/DamageText/miss"));
     EXPECT_FALSE(IsShown("BattlePage/DamageText/crit"));
     Shot("replay-sweep");
+
+    while (Health("BattlePage", 5) == "1000") RunFrame();
+    EXPECT_NEAR(player->Position().y, monsterHome.y - height, 1);
+    while (Health("BattlePage", 5) == "999") RunFrame();
+    EXPECT_EQ(Health("BattlePage", 0), "0");
+    EXPECT_NEAR(player->Position().x, behindHome.x, 1);
+    EXPECT_NEAR(player->Position().y, behindHome.y - height, 1);
 }
 
 TEST_F(ReplayTest, NothingThatIsReadIsCoveredAtAnyStepInBothViews) {
-    ScriptedBattle battle;
-    auto& monsters = *battle.record.mutable_start()->mutable_def();
-    *monsters.mutable_members(5) = monsters.members(0);
-    auto& players = *battle.record.mutable_start()->mutable_atk();
-    *players.mutable_members(2) = players.members(7);
-    auto fromTheFront = Hit(5, 3);
-    fromTheFront.set_atk_unit_index(2);
-    const auto monsterHit = [](std::uint32_t slot) {
-        auto blow = Hit(7, 10);
-        blow.set_atk_team(2);
-        blow.set_atk_unit_index(slot);
-        blow.set_def_team(1);
-        return blow;
+    const auto blow = [](std::uint32_t team, std::uint32_t from, std::uint32_t to, std::uint32_t damage) {
+        auto made = Hit(to, damage);
+        made.set_atk_team(team);
+        made.set_atk_unit_index(from);
+        made.set_def_team(3 - team);
+        return made;
     };
-    // Each way to strike, at the front and the back row, from either side.
-    battle.AddRound(Move::Run, {Hit(5, 10), Hit(0, 10)});
-    battle.AddRound(Move::Run, {monsterHit(0)});
-    battle.AddRound(Move::Run, {monsterHit(5)});
-    battle.AddRound(Move::MultiHit, {Hit(5, 1), Hit(5, 2)});
-    battle.AddRound(Move::MultiHit, {fromTheFront});
     auto miss = Hit(1, 0);
     miss.set_is_hit(false);
-    battle.AddRound(Move::MultiHit, {Hit(1, 62), Hit(1, 62), miss, Hit(1, 11)});
-    battle.AddRound(Move::Sweep, {Hit(0, 1), Hit(1, 1), Hit(2, 1), Hit(5, 1)});
-    battle.AddRound(Move::Sweep, {monsterHit(5)});
-    battle.record.mutable_result()->set_atk_is_win(true);
+    auto crit = blow(2, 2, 2, 1234567);
+    crit.set_is_crit(true);
+    crit.set_element_type(4);
+    auto shortCrit = crit;
+    shortCrit.set_damage(7);
+
+    ScriptedBattle few;
+    auto& monsters = *few.record.mutable_start()->mutable_def();
+    *monsters.mutable_members(5) = monsters.members(0);
+    auto& players = *few.record.mutable_start()->mutable_atk();
+    *players.mutable_members(2) = players.members(7);
+    // Each way to strike, at the front and the back row, from either side.
+    few.AddRound(Move::Run, {Hit(5, 10), Hit(0, 10)});
+    few.AddRound(Move::Run, {blow(2, 0, 7, 10)});
+    few.AddRound(Move::Run, {blow(2, 5, 7, 10)});
+    few.AddRound(Move::MultiHit, {Hit(5, 1), Hit(5, 2)});
+    few.AddRound(Move::MultiHit, {blow(1, 2, 5, 3)});
+    few.AddRound(Move::MultiHit, {Hit(1, 62), Hit(1, 62), miss, Hit(1, 11)});
+    few.AddRound(Move::Sweep, {Hit(0, 1), Hit(1, 1), Hit(2, 1), Hit(5, 1)});
+    few.AddRound(Move::Sweep, {blow(2, 5, 7, 1)});
+    few.record.mutable_result()->set_atk_is_win(true);
+
+    // Ten against ten: every column and both rows, and targets behind a card that still stands.
+    ScriptedBattle full;
+    auto& start = *full.record.mutable_start();
+    for (int slot = 0; slot < 10; ++slot) {
+        *start.mutable_def()->mutable_members(slot) = start.def().members(0);
+        if (slot == 7) continue;
+        *start.mutable_atk()->mutable_members(slot) = start.def().members(0);
+        start.mutable_atk()->mutable_members(slot)->set_type(ToInt(BattleUnitType::Pet));
+    }
+    auto shortCritUp = shortCrit;
+    shortCritUp.set_atk_team(1);
+    shortCritUp.set_def_team(2);
+    full.AddRound(Move::Run, {blow(1, 2, 2, 10), shortCritUp});
+    full.AddRound(Move::Run, {blow(1, 9, 4, 10)});
+    full.AddRound(Move::Run, {blow(1, 0, 9, 10), blow(1, 0, 5, 10), blow(1, 0, 0, 10)});
+    full.AddRound(Move::MultiHit, {Hit(1, 62), Hit(1, 62), miss, Hit(1, 11)});
+    full.AddRound(Move::MultiHit, {crit, blow(2, 2, 2, 8), shortCrit});
+    full.AddRound(Move::MultiHit, {blow(2, 7, 7, 30), blow(2, 7, 7, 30)});
+    full.AddRound(Move::Run, {blow(2, 4, 0, 5), blow(2, 4, 9, 5)});
+    std::vector<ScriptedBattle::Blow> all;
+    for (std::uint32_t slot = 0; slot < 10; ++slot) all.push_back(blow(1, 2, slot, 100000));
+    full.AddRound(Move::Sweep, all);
+    full.AddRound(Move::Sweep, {blow(2, 0, 0, 1), blow(2, 0, 1, 1), blow(2, 0, 3, 1), blow(2, 0, 4, 1)});
+    // Once the front row has fallen, the back row is struck from where it stood.
+    std::vector<ScriptedBattle::Blow> front;
+    for (std::uint32_t slot = 0; slot < 5; ++slot) front.push_back(blow(1, 7, slot, 900000));
+    full.AddRound(Move::Sweep, front);
+    full.AddRound(Move::Run, {blow(1, 3, 8, 10)});
+    full.AddRound(Move::MultiHit, {blow(1, 1, 6, 10), blow(1, 1, 6, 10)});
+    full.AddRound(Move::Sweep, {blow(1, 4, 5, 1), blow(1, 4, 7, 1), blow(1, 4, 9, 1)});
+    full.record.mutable_result()->set_atk_is_win(true);
 
     for (const std::string view : {"BattleUI", "BattlePage"}) {
-        view == "BattleUI" ? PlayInView(battle) : PlayInPage(battle);
-        robot().Draw();
-        const auto cards = Cards(view);
-        std::set<std::string> covered;
-        textsSeen = 0;
-        // The verdict comes after the last round, and stays.
-        for (int frame = 0, after = 0; frame < 3600 && after < 60; ++frame, after += isOver) {
-            covered.merge(CoveredTexts(view, cards));
-            RunFrame();
+        for (const auto* battle : {&few, &full}) {
+            if (view == "BattleUI") {
+                PlayInView(*battle);
+            } else {
+                CloseView();
+                PlayInPage(*battle);
+            }
+            passingFrames = view == "BattleUI" ? 15 : 30;
+            robot().Draw();
+            const auto cards = Cards(view);
+            std::set<std::string> found;
+            std::map<std::string, int> lingering;
+            textsSeen = 0;
+            // The verdict comes after the last round, and stays.
+            for (int frame = 0, after = 0; frame < 7200 && after < 60; ++frame, after += isOver) {
+                found.merge(Unreadable(view, cards, lingering));
+                RunFrame();
+            }
+            std::string list;
+            for (const auto& what : found) list += "\n" + what;
+            EXPECT_THAT(found, IsEmpty()) << view << " with " << cards.size() << " cards:" << list;
+            EXPECT_GT(textsSeen, 600) << view;
         }
-        EXPECT_THAT(covered, IsEmpty()) << view;
-        EXPECT_GT(textsSeen, 600) << view;
     }
 }
 

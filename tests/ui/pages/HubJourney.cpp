@@ -1,3 +1,5 @@
+#include <set>
+
 #include "client/GameCache.h"
 #include "client/Mirrors.h"
 #include "support/game/bot/SampleSave.h"
@@ -193,12 +195,33 @@ protected:
     VeteranHubJourney() { Bot::WriteSampleSave(environment, clock, Bot::LateGame); }
 };
 
-TEST_F(VeteranHubJourney, AFullFormationFightsToTheEnd) {
+TEST_F(VeteranHubJourney, AFullFormationFightsToTheEndUnderTheHeader) {
     LogIn();
     for (int shot = 1; shot <= 4; ++shot) {
         Wait(1.35);
         Shot(fmt::format("hub-veteran-{}", shot));
     }
+    // The skill's name and the round lie in the header between the place and the battle's figures.
+    std::set<std::string> met;
+    int seen = 0;
+    const std::string end = std::string(View) + "/other/end/";
+    for (int frame = 0; !IsShown(end + "win") && !IsShown(end + "lose") && frame < 60 * 600; ++frame) {
+        std::vector<std::pair<std::string, Engine::Node>> shown = {
+            {"round", Find(std::string(View) + "/round/text")}};
+        for (const auto& banner : Find(std::string(View) + "/SkillName")->Children())
+            if (banner->ActiveSelf()) shown.emplace_back("skill name", banner / "txtName");
+        for (const auto& [name, node] : shown) {
+            const auto bounds = robot().Bounds(node);
+            seen += !bounds.isEmpty();
+            for (const auto* header : {"txtMapName", "txtBattleInfo"}) {
+                if (bounds.intersects(robot().Bounds(Find(fmt::format("MainPage2/battle/{}", header)))))
+                    met.insert(name + " meets " + header);
+            }
+        }
+        RunFrame();
+    }
+    EXPECT_THAT(met, testing::IsEmpty());
+    EXPECT_GT(seen, 600);
     AwaitVerdict();
     for (int slot = 0; slot < 10; ++slot)
         EXPECT_TRUE(IsShown(fmt::format("{}/content/atk/{}/BattleNode", View, slot)));
