@@ -29,9 +29,11 @@ DemoPage {
                 y: 536
             }
         }
+        // Above the sides, where no card goes.
         Item {
-            anchors.centerIn: parent
             objectName: "SkillName"
+            x: parent.width / 2
+            y: -62
         }
         Item {
             objectName: "content"
