@@ -43,8 +43,7 @@ Item {
             target: riser
             value: 1
         }
-        // It rises a little inside its card's icon, clear of the card's name and health, and of the edge
-        // where an attacker stands.
+        // It rises a little over its card's icon, clear of the card's name and health and of the row behind.
         NumberAnimation {
             duration: 300
             easing.type: Easing.OutQuad

@@ -1,6 +1,7 @@
 #include "ui/battle/Choreography.h"
 
 #include "battle/Battle.h"
+#include "battle/BattleFormation.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/GameAsset.h"
 #include "engine/Log.h"

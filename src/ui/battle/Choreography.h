@@ -15,9 +15,9 @@ public:
 
     static constexpr std::uint32_t AtkTeamId = 1;
     static constexpr std::uint32_t DefTeamId = 2;
-    /// The room that an attacker leaves between its card and its target's. It stops against the target: each
-    /// side turns its icons to the other, so its lunge goes over the target's icon, and where it stands its
-    /// own side's names and health stay clear of it even as it winds back to swing.
+    /// The room that an attacker leaves between its card and its target's: none. Each side shows the other
+    /// its icons, so the lunge goes over the target's icon and leaves its name and health in view, and the
+    /// names of the attacker's own front row stay clear of it even as it winds back to swing.
     static constexpr float Gap = 0;
     /// A sweep winds further back before it strikes, so it stops over the target's edge.
     static constexpr float SweepGap = -20;
@@ -72,8 +72,8 @@ private:
     bool IsPlayable(const Blow& blow);
     Fighter& Attacker(const Blow& blow) { return *FindUnit(blow.atk_team(), blow.atk_unit_index()); }
     Fighter& Defender(const Blow& blow) { return *FindUnit(blow.def_team(), blow.def_unit_index()); }
-    /// Where the attacker stands to deal the blow, `gap` away from the side that it faces. A card in the back
-    /// row is struck from in front of the card ahead of it, while that one stands.
+    /// Where the attacker stands to deal the blow, with `gap` between its card and the one that it faces. A
+    /// card in the back row is struck from in front of the card ahead of it, while that one stands.
     Engine::Vector2 StrikingPoint(const Blow& blow, float gap = Gap);
     void Strike(const Blow& blow);
     void Wound(const Blow& blow);
