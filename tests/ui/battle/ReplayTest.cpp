@@ -310,7 +310,7 @@ TEST_F(ReplayTest, NothingThatIsReadIsCoveredAtAnyStepInBothViews) {
     full.AddRound(Move::MultiHit, {blow(2, 7, 7, 30), blow(2, 7, 7, 30)});
     full.AddRound(Move::Run, {blow(2, 4, 0, 5), blow(2, 4, 9, 5)});
     std::vector<ScriptedBattle::Blow> all;
-    for (std::uint32_t slot = 0; slot < 10; ++slot) all.push_back(blow(1, 2, slot, 100000));
+    for (std::uint32_t slot = 0; slot < 10; ++slot) all.push_back(blow(1, 3, slot, 100));
     full.AddRound(Move::Sweep, all);
     full.AddRound(Move::Sweep, {blow(2, 0, 0, 1), blow(2, 0, 1, 1), blow(2, 0, 3, 1), blow(2, 0, 4, 1)});
     // Once the front row has fallen, the back row is struck from where it stood.
