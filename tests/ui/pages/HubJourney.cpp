@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "client/GameCache.h"
@@ -15,11 +16,13 @@ class HubJourney : public ScreenFixture {
 protected:
     static constexpr const char* View = "MainPage2/battle/content/BattleUI";
 
-    /// Waits for the verdict of the battle on show, and tells whether it was won.
-    bool AwaitVerdict() {
+    /// Waits for the verdict of the battle on show, looking at each frame on the way, and tells whether it
+    /// was won.
+    bool AwaitVerdict(const std::function<void()>& look = {}) {
         const auto end = std::string(View) + "/other/end/";
         for (int frame = 0; frame < 60 * 600; ++frame) {
             if (IsShown(end + "win") || IsShown(end + "lose")) return IsShown(end + "win");
+            if (look) look();
             RunFrame();
         }
         throw std::runtime_error("The battle does not end");
@@ -204,8 +207,7 @@ TEST_F(VeteranHubJourney, AFullFormationFightsToTheEndUnderTheHeader) {
     // The skill's name and the round lie in the header between the place and the battle's figures.
     std::set<std::string> met;
     int seen = 0;
-    const std::string end = std::string(View) + "/other/end/";
-    for (int frame = 0; !IsShown(end + "win") && !IsShown(end + "lose") && frame < 60 * 600; ++frame) {
+    AwaitVerdict([&] {
         std::vector<std::pair<std::string, Engine::Node>> shown = {
             {"round", Find(std::string(View) + "/round/text")}};
         for (const auto& banner : Find(std::string(View) + "/SkillName")->Children())
@@ -218,11 +220,9 @@ TEST_F(VeteranHubJourney, AFullFormationFightsToTheEndUnderTheHeader) {
                     met.insert(name + " meets " + header);
             }
         }
-        RunFrame();
-    }
+    });
     EXPECT_THAT(met, testing::IsEmpty());
     EXPECT_GT(seen, 600);
-    AwaitVerdict();
     for (int slot = 0; slot < 10; ++slot)
         EXPECT_TRUE(IsShown(fmt::format("{}/content/atk/{}/BattleNode", View, slot)));
 }
