@@ -78,7 +78,7 @@ Node BattleAnimTest::target() const {
 }
 
 Engine::Vector2 BattleAnimTest::StrikingPoint() const {
-    return target()->Position() - Engine::Vector2{0, target()->view().Size().y + Choreography::Gap};
+    return Choreography::StandingPoint(target(), true);
 }
 
 void BattleAnimTest::Strike() const {

@@ -189,9 +189,14 @@ Engine::Vector2 Choreography::StrikingPoint(const Blow& blow, float gap) {
         const auto* ahead = FindUnit(blow.def_team(), slot - RowSize);
         if (ahead && ahead->unit().hp() > 0) mark = ahead;
     }
-    // A card of the attack side comes from below, with y pointing up. Both cards are of one size.
-    const float side = blow.atk_team() == AtkTeamId ? -1 : 1;
-    return mark->card()->Position() + Engine::Vector2{0, side * (mark->card()->view().Size().y + gap)};
+    // The attack side comes from below.
+    return StandingPoint(mark->card(), blow.atk_team() == AtkTeamId, gap);
+}
+
+Engine::Vector2 Choreography::StandingPoint(const Node& mark, bool fromBelow, float gap) {
+    // With y pointing up.
+    const float side = fromBelow ? -1 : 1;
+    return mark->Position() + Engine::Vector2{0, side * (mark->view().Size().y + gap)};
 }
 
 void Choreography::Strike(const Blow& blow) {

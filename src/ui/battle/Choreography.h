@@ -37,6 +37,10 @@ public:
         Action soundCue{};
     };
 
+    /// Where an attacker stands to strike the card `mark`, with `gap` between the two cards, which are of one
+    /// size: below it when it comes from below.
+    static Engine::Vector2 StandingPoint(const Node& mark, bool fromBelow, float gap = Gap);
+
     /// Attackers and numbers move over `stage`; the skills' names appear under `banners`.
     Choreography(Node stage, Node banners, Tempo tempo);
 
