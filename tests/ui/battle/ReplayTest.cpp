@@ -81,25 +81,24 @@ protected:
                                      std::map<std::string, int>& lingering) {
         using Items = std::vector<std::pair<std::string, Node>>;
         Items banners = {{"round", Find(view + "/round/text")}};
-        Items numbers;
+        // Each number that shows, with where it lies: its caption hangs below it.
+        std::vector<std::pair<Node, QRectF>> numbers;
         for (const auto& child : Find(view)->Children()) {
             if (!child->ActiveSelf()) continue;
             if (child->Name() == "BattleRound") banners.emplace_back("round banner", child / "content");
             if (child->Name() != "DamageText") continue;
             for (const auto* style : {"normal", "crit", "miss"}) {
-                if (!Bounds(child / style).isEmpty()) numbers.emplace_back("number", child / style);
+                const auto number = child / style;
+                auto bounds = Bounds(number);
+                if (bounds.isEmpty()) continue;
+                const auto caption = number / "type";
+                if (!caption->GetComponent<Engine::Text>()->GetText().empty()) bounds |= Bounds(caption);
+                numbers.emplace_back(number, bounds);
             }
         }
         for (const auto& banner : Find(view + "/SkillName")->Children()) {
             if (banner->ActiveSelf()) banners.emplace_back("skill name", banner / "txtName");
         }
-        // A number's caption hangs below it.
-        const auto numberBounds = [this](const Node& number) {
-            auto bounds = Bounds(number);
-            const auto caption = number / "type";
-            if (!caption->GetComponent<Engine::Text>()->GetText().empty()) bounds |= Bounds(caption);
-            return bounds;
-        };
 
         std::set<std::string> found;
         const auto stage = Bounds(Find(view));
@@ -115,8 +114,8 @@ protected:
             for (const auto& [other, over] : banners) {
                 if (over != banner && bounds.intersects(Bounds(over))) found.insert(name + " meets " + other);
             }
-            for (const auto& [number, over] : numbers) {
-                if (bounds.intersects(numberBounds(over))) found.insert(name + " meets a number");
+            for (const auto& [number, where] : numbers) {
+                if (bounds.intersects(where)) found.insert(name + " meets a number");
             }
         }
         for (const auto* verdict : {"win", "lose"}) {
@@ -128,17 +127,16 @@ protected:
         }
 
         for (std::size_t i = 0; i < numbers.size(); ++i) {
-            const auto bounds = numberBounds(numbers[i].second);
+            const auto& [number, bounds] = numbers[i];
             ++textsSeen;
             if (!stage.contains(bounds)) found.insert("number outside");
             for (std::size_t j = i + 1; j < numbers.size(); ++j) {
-                if (bounds.intersects(numberBounds(numbers[j].second))) found.insert("number meets number");
+                if (bounds.intersects(numbers[j].second)) found.insert("number meets number");
             }
             for (const auto& card : cards) {
-                const auto face = Bounds(card.face);
                 if (bounds.intersects(Bounds(card.plate))) found.insert("number meets plate " + card.name);
                 if (bounds.intersects(Bounds(card.health))) found.insert("number meets bar " + card.name);
-                if (bounds.intersects(face) && !robot().PaintsOver(numbers[i].second, card.face))
+                if (bounds.intersects(Bounds(card.face)) && !robot().PaintsOver(number, card.face))
                     found.insert("number beneath card " + card.name);
             }
         }
