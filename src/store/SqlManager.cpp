@@ -53,23 +53,20 @@ bool IsNullText(std::string_view text) {
 }
 
 /// Whether the store can be played: it has an account that can be read, with a role that can be read and has
-/// a name, or it holds nothing at all and is a new player's.
+/// a name, or it holds nothing at all and is a new player's. A name that is empty or only white space is
+/// still one: the role's request stores the name as it comes, and only the role's page refuses such names.
 bool CanSignIn(const JsonSql& store) {
     const auto user = store.SelectOne<GameLogic::DB_User>();
     if (!user) return !store.HoldsAnything();
     const auto role = store.SelectOne<GameLogic::DB_Role>(
         [&](const GameLogic::DB_Role& row) { return row.user_guid == user->guid; });
-    return role && role->name && !Utf8::Trim(*role->name).empty();
+    return role && role->name;
 }
 
-void MoveDamagedSaveAside() {
-    const auto file = FullPath(SqlManager::SavePath);
-    auto stamp = TimeTool::GetCurTime();
-    const auto target = [&] { return fmt::format("{}.damaged-{}", file.string(), stamp); };
-    while (std::filesystem::exists(target())) ++stamp;
-
-    std::filesystem::rename(file, target());
-    Log::Error(fmt::format("The save is damaged and has been moved to {}", target()));
+/// Whether anything stands at `file`, a link that leads nowhere included.
+bool IsTaken(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, error));
 }
 
 }  // namespace
@@ -89,16 +86,68 @@ SqlManager::~SqlManager() {
 }
 
 void SqlManager::OpenFile() {
-    const auto bytes = ReadSaveFile();
-    std::string text;
-    if (bytes) Log::Guard([&] { text = AesTools::DecryptString(*bytes); });
+    auto save = Open(ReadSaveFile());
+    if (save.isDamaged) save = SetDamagedSaveAside();
+    sql_ = save.store;
+    isNewPlayer_ = !save.isExist;
+}
 
-    bool isExist = false;
-    sql_ = Parse(text, isExist);
-    RecordIds::StayClearOf(sql_->StoredGuids());
-    if (isExist && !CanSignIn(*sql_)) sql_ = Parse("", isExist);
-    isNewPlayer_ = !isExist;
-    if (bytes && !isExist && !IsNullText(text)) MoveDamagedSaveAside();
+SqlManager::Opened SqlManager::Open(const std::optional<std::string>& bytes) {
+    std::string text;
+    const bool isDecrypted = bytes && Log::Guard([&] { text = AesTools::DecryptString(*bytes); });
+
+    Opened opened;
+    opened.store = Parse(text, opened.isExist);
+    RecordIds::StayClearOf(opened.store->StoredGuids());
+    if (opened.isExist && !CanSignIn(*opened.store)) opened.store = Parse("", opened.isExist);
+    // An encrypted empty text, like the JSON null, is no save at all.
+    opened.isDamaged = bytes && !opened.isExist && !(isDecrypted && (text.empty() || IsNullText(text)));
+    return opened;
+}
+
+SqlManager::Opened SqlManager::SetDamagedSaveAside() {
+    // The file behind a link is set aside beside itself, so that the link still leads to every later save.
+    const auto file = Engine::Files::Behind(FullPath(SavePath));
+    const auto spare = Engine::Files::SpareBeside(file);
+    // The spare holds the save before the damaged one. Only a plain file is read; a link, a pipe or a folder
+    // at its name is left alone. A plain file that cannot be read is kept aside, like one that cannot be
+    // opened.
+    std::optional<std::string> spareBytes;
+    const bool isRead = Log::Guard([&] { spareBytes = Engine::Files::ReadPlain(spare); });
+    auto opened = Open(spareBytes);
+    const bool opens = spareBytes && opened.isExist && opened.store->SelectOne<GameLogic::DB_Role>();
+    if (!opens) {
+        bool isExist = false;
+        opened = {.store = Parse("", isExist), .isExist = false};
+    }
+    const bool isKeptAside = !opens && (spareBytes || !isRead);
+
+    auto stamp = TimeTool::GetCurTime();
+    const auto aside = [&](std::string_view end) {
+        return std::filesystem::path(fmt::format("{}.damaged-{}{}", file.string(), stamp, end));
+    };
+    while (IsTaken(aside("")) || IsTaken(aside(".spare"))) ++stamp;
+
+    SetAside found{.damaged = aside("")};
+    std::filesystem::rename(file, found.damaged);
+    if (opens) {
+        // Renamed rather than copied, so that no save goes over the only good copy before a new one exists.
+        std::filesystem::rename(spare, file);
+        found.isSpareOpened = true;
+        Log::Error(fmt::format("The save is damaged and has been moved to {}; the save before it is opened",
+                               found.damaged.string()));
+    } else if (isKeptAside) {
+        found.spare = aside(".spare");
+        std::filesystem::rename(spare, found.spare);
+        Log::Error(fmt::format(
+            "The save is damaged and has been moved to {}, and the save before it, which cannot be opened "
+            "either, to {}",
+            found.damaged.string(), found.spare.string()));
+    } else {
+        Log::Error(fmt::format("The save is damaged and has been moved to {}", found.damaged.string()));
+    }
+    setAside_ = std::move(found);
+    return opened;
 }
 
 std::shared_ptr<JsonSql> SqlManager::Parse(std::string_view text, bool& isExist) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Service.h"
@@ -25,9 +27,19 @@ public:
         std::function<void(const std::string& text)> upload;
     };
 
+    /// What the start did with a damaged save.
+    struct SetAside {
+        /// Where the damaged save lies now, beside the file that it was.
+        std::filesystem::path damaged;
+        /// Where its spare, the save before it, was kept beside it, if it was kept aside.
+        std::filesystem::path spare;
+        /// Whether the game goes on from the spare instead, which has taken the save's place.
+        bool isSpareOpened = false;
+    };
+
     /// Opens the store. A damaged file is moved aside, and so is one that holds anything but no account that
-    /// can be read, or whose account has no role that can be read and has a name; a file that cannot be read
-    /// at all throws.
+    /// can be read, or whose account has no role that can be read; its spare is opened instead if it can sign
+    /// in, and is kept aside too if it cannot. A file that cannot be read at all throws.
     SqlManager();
     /// Writes what has not been saved yet, or what failed to be, in one try.
     ~SqlManager();
@@ -35,6 +47,8 @@ public:
     static JsonSql& sql() { return *Current().sql_; }
     /// Whether the start found no readable store.
     static bool IsNewPlayer() { return Current().isNewPlayer_; }
+    /// What the start did with a damaged save, once: the second call has nothing.
+    static std::optional<SetAside> TakeSetAside() { return std::exchange(Current().setAside_, std::nullopt); }
     /// Whether this is the first start of the UTC day.
     static bool IsFirstLogin() { return Current().isFirstLogin_; }
 
@@ -106,7 +120,17 @@ public:
     static void SetLastUpdate(std::uint64_t time);
 
 private:
+    /// A file's store, as the start takes it.
+    struct Opened {
+        std::shared_ptr<JsonSql> store;
+        bool isExist = false;
+        /// Whether there were bytes that make no store that can sign in, and are not the text of none.
+        bool isDamaged = false;
+    };
+
     void OpenFile();
+    Opened Open(const std::optional<std::string>& bytes);
+    Opened SetDamagedSaveAside();
     std::shared_ptr<JsonSql> Parse(std::string_view text, bool& isExist);
     void InitFirstLogin();
 
@@ -126,4 +150,5 @@ private:
     bool isCleared_ = false;
     bool isNewPlayer_ = false;
     bool isFirstLogin_ = false;
+    std::optional<SetAside> setAside_;
 };

@@ -2,7 +2,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "core/text/AesTools.h"
 #include "core/time/TimeTool.h"
+#include "engine/files/Files.h"
 #include "protocol/codes/ShortNames.h"
 #include "support/game/SessionFixture.h"
 
@@ -28,13 +30,16 @@ protected:
         return SignIn();
     }
 
-    /// Changes the store text of the file, and starts the program again on it. Returns the new text.
-    std::string RestartWithEditedSave(const std::function<void(nlohmann::json& store)>& edit) {
+    /// Changes the store text of the file, and starts the program again on it. Returns the new text. Without
+    /// the spare, the save before it is gone as well.
+    std::string RestartWithEditedSave(const std::function<void(nlohmann::json& store)>& edit,
+                                      bool keepsSpare = true) {
         RunFrame();
         auto store = nlohmann::json::parse(SqlManager::Test_GetJson());
         edit(store);
         const auto text = store.dump(2);
         SqlManager::WriteAllText(SqlManager::SavePath, text);
+        if (!keepsSpare) std::filesystem::remove(environment.dataFolder / "PlayerData.bytes.tmp");
         Restart();
         return text;
     }
@@ -219,8 +224,6 @@ TEST_F(SignInTest, ASaveWhoseAccountOrRoleCannotSignInIsSetAsideAndTheGameStarts
         {"unreadable role", onRole([](auto& role) { role["ls"] = "many"; })},
         {"nameless", onRole([](auto& role) { role.erase("name"); })},
         {"name null", onRole([](auto& role) { role["name"] = nullptr; })},
-        {"name empty", onRole([](auto& role) { role["name"] = ""; })},
-        {"name of white space", onRole([](auto& role) { role["name"] = " \t\u3000"; })},
         {"missing role", onRole([](auto& role) { role["user_guid"] = 404; })},
         {"no account table", [](auto& store) { store.erase("GameLogic.DB_User"); }},
         {"no account", [](auto& store) { store["GameLogic.DB_User"]["data"] = nlohmann::json::array(); }},
@@ -233,7 +236,7 @@ TEST_F(SignInTest, ASaveWhoseAccountOrRoleCannotSignInIsSetAsideAndTheGameStarts
         SqlManager::ClearData();
         Restart();
         SignIn();
-        const auto damaged = RestartWithEditedSave(edit);
+        const auto damaged = RestartWithEditedSave(edit, false);
         EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("The save is damaged and has been moved to")));
 
         session().sendRoleName = [&](const std::string& name) { namesSent.push_back(name); };
@@ -247,11 +250,34 @@ TEST_F(SignInTest, ASaveWhoseAccountOrRoleCannotSignInIsSetAsideAndTheGameStarts
     EXPECT_THAT(namesSent, Each(Eq("苏晚")));
 }
 
+TEST_F(SignInTest, ARoleWhoseNameIsBlankSignsInWithIt) {
+    // The role's request stores the name as it comes; the role's page is what refuses a blank one.
+    for (const auto* const name : {"", " ", "\t\u3000"}) {
+        SCOPED_TRACE(name);
+        SqlManager::ClearData();
+        Restart();
+        CS_REGIST_REQ regist;
+        regist.set_acc("a");
+        regist.set_name(name);
+        EXPECT_EQ(Send(regist).ret(), 0);
+        Restart();
+        EXPECT_TRUE(Send<CS_LOGIN_REQ>().is_exist_player());
+        EXPECT_EQ(SignIn().role().name(), name);
+        EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    }
+    EXPECT_THAT(SavesSetAside(), IsEmpty());
+}
+
 TEST_F(SignInTest, ASaveThatHoldsNothingStartsANewPlayerAndIsNotSetAside) {
     for (const auto* const text :
-         {"null", "{}", R"({"GameLogic.DB_User": {"data": []}, "GameLogic.DB_Item": {}})"}) {
+         {"null", "{}", R"({"GameLogic.DB_User": {"data": []}, "GameLogic.DB_Item": {}})", "",
+          R"({"GameLogic.DB_Item": null})",
+          R"({"GameLogic.DB_User": null, "GameLogic.DB_Role": {"data": null}})"}) {
         SCOPED_TRACE(text);
-        SqlManager::WriteAllText(SqlManager::SavePath, text);
+        // The cipher refuses an empty text, but its first block for sixteen bytes of padding is one.
+        const auto bytes = *text ? AesTools::EncryptString(text)
+                                 : AesTools::EncryptString(std::string(16, '\x10')).substr(0, 16);
+        Engine::Files::Replace(environment.dataFolder / "PlayerData.bytes", bytes);
         Restart();
         EXPECT_FALSE(Send<CS_LOGIN_REQ>().is_exist_player());
         EXPECT_THAT(log.TakeErrors(), IsEmpty());

@@ -1,5 +1,9 @@
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <fstream>
 #include <limits>
+#include <map>
 
 #include "core/text/AesTools.h"
 #include "core/time/TimeTool.h"
@@ -215,6 +219,143 @@ TEST_F(SqlManagerTest, ADamagedSaveIsMovedAsideAndNeverOverAnEarlierOne) {
     auto stamp = TimeTool::GetCurTime();
     for (const auto& bytes : damaged) {
         EXPECT_EQ(Engine::Files::Read(SaveFile(fmt::format(".damaged-{}", stamp++))), bytes);
+    }
+}
+
+TEST_F(SqlManagerTest, TheSpareOfADamagedSaveIsOpenedIfItSignsInAndIsNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    const auto damaged = AesTools::EncryptString("{\"a\":");
+    const auto good = Golden("bytes");
+    const auto& data = environment.dataFolder;
+    const auto backup = data / "backup" / "PlayerData.bytes";
+    const auto write = [](const fs::path& file, std::string_view bytes) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    };
+    // What lies at each name of the save in a folder: a known text, a save written since, or no file.
+    const auto filesIn = [&](const fs::path& place, const std::string& spare) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(place)) {
+            const auto name = entry.path().filename().string();
+            if (!name.starts_with("PlayerData")) continue;
+            const auto bytes = fs::is_regular_file(fs::symlink_status(entry.path()))
+                                   ? Engine::Files::Read(entry.path())
+                                   : std::nullopt;
+            files[name] = entry.is_symlink() ? "link"
+                          : !bytes           ? "no file"
+                          : bytes == damaged ? "damaged"
+                          : bytes == spare   ? "spare"
+                                             : "save";
+        }
+        return files;
+    };
+    struct Spare {
+        const char* what;
+        std::function<std::string(const fs::path& spare)> make;  // returns the spare's bytes
+        bool opens;
+        bool isKeptAside;
+    };
+    const auto plain = [&](std::string bytes) {
+        return [&write, bytes](const fs::path& spare) {
+            write(spare, bytes);
+            return bytes;
+        };
+    };
+    const std::vector<Spare> spares = {
+        {"none", [](const fs::path&) { return std::string(); }, false, false},
+        {"good", plain(good), true, false},
+        {"good, and a backup's hard link",
+         [&](const fs::path& spare) {
+             write(backup, good);
+             fs::create_hard_link(backup, spare);
+             return good;
+         },
+         true, false},
+        {"undecryptable", plain("not a save"), false, true},
+        {"half written", plain(good.substr(0, good.size() / 2)), false, true},
+        {"without an account",
+         plain(AesTools::EncryptString(
+             R"({"GameLogic.DB_Item": {"data": [{"config_id": 1, "count": 1, "role_guid": 1, "guid": 1}]}})")),
+         false, true},
+        {"a link to a good copy",
+         [&](const fs::path& spare) {
+             write(backup, good);
+             fs::create_symlink(backup, spare);
+             return good;
+         },
+         false, false},
+        {"a pipe",
+         [](const fs::path& spare) {
+             ::mkfifo(spare.c_str(), 0600);
+             return std::string();
+         },
+         false, false},
+        {"a folder",
+         [&](const fs::path& spare) {
+             write(spare / "PlayerData.bytes", good);
+             return std::string();
+         },
+         false, false},
+    };
+    for (const bool isLinked : {false, true}) {
+        for (const auto& [what, make, opens, isKeptAside] : spares) {
+            SCOPED_TRACE(fmt::format("{}, {}", isLinked ? "linked" : "plain", what));
+            PlayerPrefs::SetInt("BgmState", 1);
+            StopServices();
+            for (const auto& entry : fs::directory_iterator(data)) {
+                const auto name = entry.path().filename().string();
+                if (name.starts_with("PlayerData") || name == "synced" || name == "backup")
+                    fs::remove_all(entry.path());
+            }
+            // A save linked into a synced folder has its spare beside the file behind the link.
+            const auto home = isLinked ? data / "synced" : data;
+            write(home / "PlayerData.bytes", damaged);
+            if (isLinked) fs::create_symlink(home / "PlayerData.bytes", SaveFile());
+            const auto spare = make(home / "PlayerData.bytes.tmp");
+            const auto aside = fmt::format("PlayerData.bytes.damaged-{}", TimeTool::GetCurTime());
+
+            StartServices();
+            EXPECT_EQ(SqlManager::IsNewPlayer(), !opens);
+            EXPECT_EQ(PlayerPrefs::HasKey("BgmState"), opens);
+            EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr(aside)));
+            std::map<std::string, std::string> expected = {{aside, "damaged"}};
+            if (opens) expected["PlayerData.bytes"] = "spare";
+            if (isKeptAside) expected[aside + ".spare"] = "spare";
+            if (!opens && !isKeptAside && fs::exists(fs::symlink_status(home / "PlayerData.bytes.tmp")))
+                expected["PlayerData.bytes.tmp"] =
+                    std::string(what) == "a link to a good copy" ? "link" : "no file";
+            EXPECT_EQ(filesIn(home, spare), expected);
+            if (isLinked) {
+                EXPECT_EQ(filesIn(data, spare),
+                          (std::map<std::string, std::string>{{"PlayerData.bytes", "link"}}));
+            }
+            if (std::string(what) == "a folder") continue;  // what is written then is the writer's own affair
+
+            if (!opens) AddPlayer();
+            const auto items = SqlManager::Select<DB_Item>().size();
+            AddItem();
+            RunFrame();
+            // The good copy is still beside the first save that follows it.
+            if (opens) {
+                EXPECT_EQ(filesIn(home, spare)["PlayerData.bytes.tmp"], "spare");
+            }
+            AddItem();
+            RunFrame();
+            AddItem();
+            RunFrame();
+            EXPECT_EQ(ItemsOnDisk(), items + 3);
+            expected.erase("PlayerData.bytes.tmp");
+            expected["PlayerData.bytes"] = "save";
+            expected["PlayerData.bytes.tmp"] = "save";
+            EXPECT_EQ(filesIn(home, spare), expected);
+            if (isLinked) {
+                EXPECT_EQ(filesIn(data, spare),
+                          (std::map<std::string, std::string>{{"PlayerData.bytes", "link"}}));
+            }
+            if (fs::exists(backup)) {
+                EXPECT_EQ(Engine::Files::Read(backup), good);
+            }
+        }
     }
 }
 

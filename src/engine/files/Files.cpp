@@ -147,4 +147,37 @@ void Remove(const path& link) {
     for (const auto& made : {file, SpareOf(file), SpareOf(link)}) std::filesystem::remove(made);
 }
 
+path Behind(const path& link) {
+    return Resolved(link);
+}
+
+path SpareBeside(const path& link) {
+    return SpareOf(Resolved(link));
+}
+
+std::optional<std::string> ReadPlain(const path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) return std::nullopt;
+    // Checked again on the opened file, which may have been swapped for something else in between.
+    const Descriptor in(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (in.Number() < 0) {
+        if (errno == ENOENT || errno == ELOOP) return std::nullopt;
+        Fail(errno, "read", file);
+    }
+    struct stat status {};
+    if (::fstat(in.Number(), &status) < 0) Fail(errno, "read", file);
+    if (!S_ISREG(status.st_mode)) return std::nullopt;
+
+    std::string bytes;
+    std::array<char, 65536> buffer;
+    while (const auto count = ::read(in.Number(), buffer.data(), buffer.size())) {
+        if (count > 0) {
+            bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            Fail(errno, "read", file);
+        }
+    }
+    return bytes;
+}
+
 }  // namespace Engine::Files

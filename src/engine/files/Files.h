@@ -23,6 +23,16 @@ void Replace(const std::filesystem::path& path, std::string_view bytes);
 /// goes.
 void Remove(const std::filesystem::path& path);
 
+/// The file that holds the bytes of `path`: the file itself, or the end of the symbolic links that it is.
+std::filesystem::path Behind(const std::filesystem::path& path);
+
+/// Where `Replace` keeps the bytes that its last write of `path` replaced: beside the file behind `path`.
+std::filesystem::path SpareBeside(const std::filesystem::path& path);
+
+/// The bytes of a plain file, or nothing if there is none at `path`. A symbolic link is not followed, and a
+/// pipe, a device or a folder is not opened, so the call never waits.
+std::optional<std::string> ReadPlain(const std::filesystem::path& path);
+
 /// The system calls of `Replace`, in order.
 enum class Step { Create, Write, Flush, Close, Rename, OpenFolder, FlushFolder };
 

@@ -132,7 +132,8 @@ bool JsonSql::Read(std::string_view json) {
     bool hasTable = false;
     for (std::size_t i = 0; i < parts.size(); i += 2) {
         ReadMember(parts[i], parts[i + 1]);
-        hasTable |= parts[i + 1].starts_with('{');
+        // A table that is null holds no rows, as an empty one.
+        hasTable |= parts[i + 1].starts_with('{') || parts[i + 1] == "null";
     }
     Expect(hasTable || parts.empty(), "table");
     return true;

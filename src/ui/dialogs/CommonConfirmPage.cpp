@@ -10,4 +10,5 @@ void CommonConfirmPage::OnOpen(CommonConfirmPageArg arg) {
     SetTextContent("content/bg/txtContent", arg.content);
     SetButtonAction("content/bg/btnConfirm", [answer] { answer(true); });
     SetButtonAction("content/bg/btnCancel", [answer] { answer(false); });
+    SetActive("content/bg/btnCancel", !arg.isNotice);
 }

@@ -54,6 +54,11 @@ void OpenCommonConfirmPage(std::string title, std::string content, std::function
         {std::move(title), std::move(content), std::move(confirm), isBgClose});
 }
 
+void OpenCommonNoticePage(std::string title, std::string content) {
+    UIManager::OpenTipPage<CommonConfirmPage>(
+        {.title = std::move(title), .content = std::move(content), .isBgClose = false, .isNotice = true});
+}
+
 void OpenCommonNumPage(std::string title, std::function<std::vector<std::string>(int)> getDes,
                        std::function<void(int)> confirm, int minNum, int maxNum) {
     UIManager::OpenTipPage<CommonNumPage>(

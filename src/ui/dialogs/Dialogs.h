@@ -17,6 +17,8 @@ void OpenRewardPage(const google::protobuf::RepeatedPtrField<GameProtocol::PB_RE
 void OpenHelpPage(std::vector<HelpEntry> arg);
 void OpenCommonConfirmPage(std::string title, std::string content, std::function<void(bool)> confirm,
                            bool isBgClose = true);
+/// Tells something, over a shade that does not close it, with the one button "确定".
+void OpenCommonNoticePage(std::string title, std::string content);
 /// `getDes` gives the lines that describe a chosen number. `confirm` never hears of 0.
 void OpenCommonNumPage(std::string title, std::function<std::vector<std::string>(int)> getDes,
                        std::function<void(int)> confirm, int minNum, int maxNum);

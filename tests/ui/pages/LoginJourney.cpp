@@ -1,13 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "client/GameApp.h"
 #include "client/Mirrors.h"
 #include "store/SqlManager.h"
 #include "support/net/ScriptedPeer.h"
 #include "support/screen/ScreenFixture.h"
+#include "ui/framework/UIManager.h"
 #include "ui/pages/login/CreatePage.h"
+#include "ui/pages/login/LoginPage.h"
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -61,6 +71,73 @@ TEST_F(LoginJourney, ALoginWithoutAResponseCanBeTriedAgain) {
     EXPECT_EQ(Tip(), "登录失败,请重试");
     EXPECT_TRUE(IsShown(LoginButton));
     log.TakeErrors();
+}
+
+/// Spoils the save while the game is down, and its spare too unless that holds the save before it.
+class DamagedSaveJourney : public ScreenFixture {
+protected:
+    static constexpr const char* Notice = "CommonConfirmPage/content/bg/txtContent";
+
+    void RestartOnDamagedSave(bool isSpareSpoilt, const std::filesystem::path& home) {
+        StopServices();
+        for (const auto* name : {"PlayerData.bytes", "PlayerData.bytes.tmp"}) {
+            if (std::string(name).ends_with(".tmp") && !isSpareSpoilt) continue;
+            std::ofstream(home / name, std::ios::binary) << "spoilt";
+        }
+        StartServices();
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("The save is damaged")));
+    }
+
+    /// The notice is whole on the window, over the login page, with one button.
+    void ExpectNoticeInView() {
+        ASSERT_THAT(Pages(), ElementsAre("LoginPage", "CommonConfirmPage"));
+        EXPECT_FALSE(IsShown("CommonConfirmPage/content/bg/btnCancel"));
+        EXPECT_THAT(robot().CoveredControls("CommonConfirmPage"), IsEmpty());
+        const auto window = robot().Bounds(robot().Find("CommonConfirmPage"));
+        EXPECT_TRUE(window.contains(robot().Bounds(robot().Find("CommonConfirmPage/content/bg"))));
+    }
+};
+
+TEST_F(DamagedSaveJourney, ThePlayerIsToldOnceWhatBecameOfTheSaveAndWhereItLies) {
+    const auto data = environment.dataFolder;
+    CreateRole("林远");
+    Give(2011001, 1);
+    RunFrame();  // a second save, so that the spare holds the role
+
+    RestartOnDamagedSave(false, data);
+    ExpectNoticeInView();
+    EXPECT_THAT(Text(Notice), AllOf(HasSubstr("已改用上一次的存档"), HasSubstr("数据文件夹"),
+                                    HasSubstr("PlayerData.bytes.damaged-")));
+    Shot("save-damaged-spare-opened");
+    Tap("CommonConfirmPage/content/bg/btnConfirm");
+    UIManager::SetConstPage<LoginPage>();  // a second login page in the same run tells nothing
+    RunFrame();
+    EXPECT_THAT(Pages(), ElementsAre("LoginPage"));
+    LogIn();
+    EXPECT_EQ(RoleManager::role().name(), "林远");
+
+    Restart();
+    EXPECT_THAT(Pages(), ElementsAre("LoginPage"));
+
+    RestartOnDamagedSave(true, data);
+    ExpectNoticeInView();
+    EXPECT_THAT(Text(Notice), AllOf(HasSubstr("只能重新开始"), HasSubstr(".spare")));
+    Shot("save-damaged-spare-kept");
+    Tap("CommonConfirmPage/content/bg/btnConfirm");
+    Tap(LoginButton);
+    EXPECT_THAT(Pages(), ElementsAre("LoginPage", "CreatePage"));
+
+    // A save linked into a folder deep down: the notice leaves out the middle of that folder's path.
+    StopServices();
+    const auto synced = data / std::string(120, 'd') / "云端同步";
+    std::filesystem::create_directories(synced);
+    std::filesystem::remove(data / "PlayerData.bytes");
+    std::filesystem::create_symlink(synced / "PlayerData.bytes", data / "PlayerData.bytes");
+    StartServices();
+    RestartOnDamagedSave(true, synced);
+    ExpectNoticeInView();
+    EXPECT_THAT(Text(Notice), AllOf(HasSubstr("…"), HasSubstr("云端同步"), Not(HasSubstr(synced.string()))));
+    Shot("save-damaged-linked");
 }
 
 /// The player 林远 is back at the login page, and the server has a copy in which the role is 白云.

@@ -3,7 +3,9 @@
 #include "client/GameApp.h"
 #include "client/GameCache.h"
 #include "client/phone/GameReport.h"
+#include "core/text/Utf8.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "protocol/codes/ShortNames.h"
 #include "store/SqlManager.h"
 #include "ui/pages/hub/MainPage2.h"
@@ -14,7 +16,34 @@ namespace {
 constexpr std::uint32_t LoginByPlatform = 2;
 constexpr std::uint32_t LoginByIssuedPassword = 3;
 
+/// The folder of a file as the player is told it: the data folder by that name, any other one with the middle
+/// of a long path left out, so that the notice fits the screen.
+std::string FolderOf(const std::filesystem::path& file) {
+    constexpr std::size_t shown = 40;
+    constexpr std::size_t head = 16;
+    const auto folder = file.parent_path().lexically_normal();
+    if (folder == Engine::Runtime::environment().dataFolder.lexically_normal()) return "数据文件夹";
+
+    const auto letters = Utf8::Decode(Utf8::Sanitize(folder.string()));
+    if (letters.size() <= shown) return "文件夹 " + Utf8::Encode(letters);
+    return fmt::format("文件夹 {}…{}", Utf8::Encode(letters.substr(0, head)),
+                       Utf8::Encode(letters.substr(letters.size() - (shown - head))));
+}
+
 }  // namespace
+
+std::string SetAsideNotice(const SqlManager::SetAside& found) {
+    const auto name = Utf8::Sanitize(found.damaged.filename().string());
+    const auto where = FolderOf(found.damaged);
+    if (found.isSpareOpened) {
+        return fmt::format("已改用上一次的存档,进度稍有回退。\n受损的存档留在{}中:\n{}", where, name);
+    }
+    if (!found.spare.empty()) {
+        return fmt::format("上一次的存档也已受损,只能重新开始。\n两份存档都留在{}中:\n{}\n{}", where, name,
+                           Utf8::Sanitize(found.spare.filename().string()));
+    }
+    return fmt::format("存档无法读取,只能重新开始。\n受损的存档留在{}中:\n{}", where, name);
+}
 
 void EnterHub(const std::string& greeting) {
     CommonTip(greeting);
@@ -27,6 +56,8 @@ void LoginPage::OnOpen() {
     btnLogin_ = GetChild("content/btnLogin");
     SetButtonAction(btnLogin_, [this] { Login(); });
     btnLogin_->SetActive(true);
+    if (const auto found = SqlManager::TakeSetAside())
+        OpenCommonNoticePage("存档受损", SetAsideNotice(*found));
 }
 
 void LoginPage::OnReFocus() {
