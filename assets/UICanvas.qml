@@ -14,6 +14,12 @@ Item {
         anchors.fill: parent
     }
     property Component tip: Item {
+        id: tip
+
+        // How far above a page's title the tip lies: the hub, whose header holds the battle's texts there,
+        // raises it.
+        property real lift: 0
+
         // The tip in its middle takes the place of a full page's title.
         height: 492
         width: canvas.width
@@ -22,6 +28,7 @@ Item {
 
         Tip {
             anchors.centerIn: parent
+            anchors.verticalCenterOffset: -tip.lift
             objectName: "content"
         }
     }

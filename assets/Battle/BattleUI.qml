@@ -25,19 +25,23 @@ Item {
         }
     }
     // The skill's name and the round lie in the hub's header, between the place's name and the battle's
-    // figures, where no card ever goes: the cards strike each other in the air between the sides.
+    // figures, where no card ever goes: the cards strike each other in the air between the sides. Either gives
+    // way to a common tip over it.
     Item {
         readonly property int bannerWidth: 280
+        property bool givesWay: false
 
         objectName: "SkillName"
-        opacity: victory.visible || defeat.visible ? 0 : 1
+        opacity: victory.visible || defeat.visible || givesWay ? 0 : 1
         x: 460
         y: -62
         z: 1
     }
     Item {
+        property bool givesWay: false
+
         objectName: "round"
-        opacity: sides.opacity
+        opacity: givesWay ? 0 : sides.opacity
         x: 760
         y: -62
         z: 1

@@ -5,6 +5,9 @@ import "../Battle"
 
 Item {
     property Component battleUIAsset: BattleUI {}
+    // A common tip over the hub hangs from the top bar, clear of the avatar above and of the cards, which
+    // come in from 50 units higher than they stand; the header's texts beside it give way.
+    readonly property real tipLift: 54
 
     anchors.fill: parent
 
@@ -16,9 +19,12 @@ Item {
         y: 168
 
         Label {
+            property bool givesWay: false
+
             color: Theme.paleGold
             font.pixelSize: Theme.headingSize
             objectName: "txtMapName"
+            opacity: givesWay ? 0 : 1
             // As far as its bar: the skill's name and the round of the battle come after it.
             width: 280
             x: Theme.margin
@@ -33,6 +39,8 @@ Item {
             }
         }
         Label {
+            property bool givesWay: false
+
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
             color: "#c3ced2"
@@ -40,6 +48,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             lineHeight: 1.1
             objectName: "txtBattleInfo"
+            opacity: givesWay ? 0 : 1
             y: 20
         }
         Item {

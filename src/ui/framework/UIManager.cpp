@@ -60,6 +60,12 @@ void UIManager::CommonTip(const std::string& msg, float showTime, Color color) {
 
     const auto create = [&] { return Engine::GameObject::Instantiate(*self.system_->GetTip()); };
     self.lastCommonTip_ = ZelvoGame::ObjectPool::GetObject("_CommonTip", create, tipPageList().root());
+    self.lastCommonTip_->view().Set("lift", 0.0);
     WriteTip(self.lastCommonTip_->Find("content/text"), msg, color);
     ZelvoGame::ObjectPool::Release(self.lastCommonTip_, showTime);
+}
+
+Node UIManager::ShownCommonTip() {
+    const auto& tip = Current().lastCommonTip_;
+    return tip && tip->ActiveSelf() ? tip : Node{};
 }

@@ -31,6 +31,9 @@ public:
 
     /// Shows a message in place of the one before it. A colour of all zeros means white.
     static void CommonTip(const std::string& msg, float showTime, Color color = {});
+    /// The common tip while it shows, else nothing. It lies where a page's title would be, unless its `lift`
+    /// raises it by that many units.
+    static Node ShownCommonTip();
 
 private:
     friend class Navigation;

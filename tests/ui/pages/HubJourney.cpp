@@ -32,6 +32,61 @@ protected:
         for (int tries = 0; tries < 20 && !AwaitVerdict(); ++tries) Wait(1.1);
     }
 
+    /// What cannot be read on the hub, and how many frames showed a skill's name or the round, and the tip.
+    struct Unread {
+        std::set<std::string> met;
+        int banners = 0;
+        int tips = 0;
+    };
+
+    /// Notes what cannot be read now: the skill's name or the round over the header's texts, and anything
+    /// that is read under a shown common tip.
+    void LookAtTheHub(Unread& unread) {
+        using Shown = std::vector<std::pair<std::string, Engine::Node>>;
+        const std::string view = View;
+        Shown banners = {{"the round", Find(view + "/round/text")}};
+        for (const auto& banner : Find(view + "/SkillName")->Children())
+            if (banner->ActiveSelf()) banners.emplace_back("a skill's name", banner / "txtName");
+        const Shown header = {{"the place", Find("MainPage2/battle/txtMapName")},
+                              {"the battle's figures", Find("MainPage2/battle/txtBattleInfo")}};
+        const auto bounds = [this](const Engine::Node& node) { return robot().Bounds(node); };
+        for (const auto& [name, banner] : banners) {
+            unread.banners += !bounds(banner).isEmpty();
+            for (const auto& [text, node] : header) {
+                if (bounds(banner).intersects(bounds(node))) unread.met.insert(name + " meets " + text);
+            }
+        }
+        if (Tip().empty()) return;
+        ++unread.tips;
+
+        Shown read = {{"the avatar", Find("MainPage2/top/safeArea/avatar")},
+                      {"the stones", Find("MainPage2/top/safeArea/money/ls")},
+                      {"the settings", Find("MainPage2/top/safeArea/right/btnSet")},
+                      {"the round buttons", Find("MainPage2/content/btns")},
+                      {"the log", Find("MainPage2/chat2")},
+                      {"the bottom row", Find("MainPage2/bottom")}};
+        read.insert(read.end(), header.begin(), header.end());
+        read.insert(read.end(), banners.begin(), banners.end());
+        for (const auto* side : {"atk", "def"}) {
+            for (int slot = 0; slot < 10; ++slot) {
+                const auto card = fmt::format("{}/content/{}/{}/BattleNode", view, side, slot);
+                if (IsShown(card))
+                    read.emplace_back(fmt::format("card {}/{}", side, slot), Find(card) / "content");
+            }
+        }
+        for (const auto& child : Find(view)->Children()) {
+            if (!child->ActiveSelf() || child->Name() != "DamageText") continue;
+            for (const auto* style : {"normal", "crit", "miss"}) read.emplace_back("a number", child / style);
+        }
+        for (const auto& reward : Find("tips")->Children())
+            if (reward->ActiveSelf()) read.emplace_back("a reward tip", reward);
+
+        const auto tip = bounds(Find("Layer_3/tip/content"));
+        for (const auto& [name, node] : read) {
+            if (tip.intersects(bounds(node))) unread.met.insert("the tip \"" + Tip() + "\" meets " + name);
+        }
+    }
+
     std::string LogLine(int index) const {
         return Text(fmt::format("MainPage2/chat2/list/{}/txtContent", index));
     }
@@ -74,6 +129,29 @@ TEST_F(HubJourney, ANewPlayerWinsBattlesAndKeepsTheRewards) {
     EXPECT_GE(role().ls, stones);
     EXPECT_GE(BagManager::GetAllItem().size(), items);
     EXPECT_EQ(Stones(), GetMoneyText(role().ls));
+}
+
+TEST_F(HubJourney, TheTipOfANewRoleLiesOnNothingThatIsReadThroughTheFirstBattle) {
+    Tap("LoginPage/content/btnLogin");
+    Type("CreatePage/content/inputName", "林远航");
+    Tap("CreatePage/content/btnConfirm");
+    ASSERT_EQ(Tip(), "注册成功!");
+    Unread unread;
+    AwaitVerdict([&] { LookAtTheHub(unread); });
+
+    // A tip as wide as the header's middle, on the hub itself, through the next battle's start.
+    Wait(1.1);
+    Tap("MainPage2/content/btns/btnRank");
+    ASSERT_EQ(Tip(), "该玩法必须连接服务器才能进行");
+    for (int frame = 0; frame < 120; ++frame) {
+        LookAtTheHub(unread);
+        RunFrame();
+    }
+    EXPECT_THAT(unread.met, testing::IsEmpty());
+    EXPECT_GT(unread.banners, 60);
+    EXPECT_GT(unread.tips, 150);
+    // What gave way to it is back.
+    EXPECT_FALSE(robot().Bounds(Find("MainPage2/battle/txtBattleInfo")).isEmpty());
 }
 
 TEST_F(HubJourney, TheDropBonusFollowsTheStrengthAndTheBattleType) {
@@ -199,30 +277,22 @@ protected:
 };
 
 TEST_F(VeteranHubJourney, AFullFormationFightsToTheEndUnderTheHeader) {
-    LogIn();
-    for (int shot = 1; shot <= 4; ++shot) {
-        Wait(1.35);
-        Shot(fmt::format("hub-veteran-{}", shot));
+    // The skill's name and the round lie in the header between the place and the battle's figures, and the
+    // tip of the sign-in lies on nothing that is read, from the first frame of the hub.
+    Unread unread;
+    Tap("LoginPage/content/btnLogin");
+    ASSERT_THAT(Pages(), ElementsAre("MainPage2"));
+    ASSERT_EQ(Tip(), "登录成功");
+    // Four shots, 1.35 s apart.
+    for (int frame = 1; frame <= 4 * 81; ++frame) {
+        LookAtTheHub(unread);
+        RunFrame();
+        if (frame % 81 == 0) Shot(fmt::format("hub-veteran-{}", frame / 81));
     }
-    // The skill's name and the round lie in the header between the place and the battle's figures.
-    std::set<std::string> met;
-    int seen = 0;
-    AwaitVerdict([&] {
-        std::vector<std::pair<std::string, Engine::Node>> shown = {
-            {"round", Find(std::string(View) + "/round/text")}};
-        for (const auto& banner : Find(std::string(View) + "/SkillName")->Children())
-            if (banner->ActiveSelf()) shown.emplace_back("skill name", banner / "txtName");
-        for (const auto& [name, node] : shown) {
-            const auto bounds = robot().Bounds(node);
-            seen += !bounds.isEmpty();
-            for (const auto* header : {"txtMapName", "txtBattleInfo"}) {
-                if (bounds.intersects(robot().Bounds(Find(fmt::format("MainPage2/battle/{}", header)))))
-                    met.insert(name + " meets " + header);
-            }
-        }
-    });
-    EXPECT_THAT(met, testing::IsEmpty());
-    EXPECT_GT(seen, 600);
+    AwaitVerdict([&] { LookAtTheHub(unread); });
+    EXPECT_THAT(unread.met, testing::IsEmpty());
+    EXPECT_GT(unread.banners, 600);
+    EXPECT_GT(unread.tips, 60);
     for (int slot = 0; slot < 10; ++slot)
         EXPECT_TRUE(IsShown(fmt::format("{}/content/atk/{}/BattleNode", View, slot)));
 }

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "protocol/codes/ShortNames.h"
 #include "ui/battle/BattleUI.h"
+#include "ui/framework/UIManager.h"
 #include "ui/pages/areas/MapPage2.h"
 #include "ui/pages/sects/SwayPage.h"
 #include "ui/pages/shop/ShopPage.h"
@@ -28,6 +29,20 @@ float BaseDropRate() {
         case BattleType::Normal: return 1;
     }
     return 0;
+}
+
+/// The stretch of the canvas from left to right that an item of that width covers.
+std::pair<float, float> Across(const Node& node, float width) {
+    const float centre = node->view().Position().x;
+    return {centre - width / 2, centre + width / 2};
+}
+
+/// The same for the letters of a text, which start at its left unless they fill it.
+std::pair<float, float> LettersAcross(const Node& text) {
+    const auto size = text->view().Size().x;
+    const auto [left, right] = Across(text, size);
+    const auto letters = static_cast<float>(text->view().GetOr<double>("contentWidth", size));
+    return letters < size ? std::pair(left, left + letters) : std::pair(left, right);
 }
 
 }  // namespace
@@ -54,6 +69,43 @@ void MainPage2::OnOpen() {
     BindMenus();
     InitBtns();
     RefreshTopContent();
+}
+
+void MainPage2::OnDisable() {
+    allEvents_.reset();
+    // Whatever page takes the hub's place has its tip where a title would be.
+    if (const auto tip = UIManager::ShownCommonTip()) LiftTip(tip, 0);
+}
+
+void MainPage2::LateUpdate() {
+    const auto tip = UIManager::ShownCommonTip();
+    const bool isOverHub = tip && !UIManager::GetCurPage();
+    if (tip) LiftTip(tip, isOverHub ? gameObject()->view().GetOr<double>("tipLift") : 0);
+    if (isOverHub || isHeaderGivingWay_) ClearTheHeaderFor(isOverHub ? tip / "content" : Node{});
+}
+
+void MainPage2::LiftTip(const Node& tip, double lift) {
+    if (tip->view().GetOr<double>("lift") != lift) tip->view().Set("lift", lift);
+}
+
+void MainPage2::ClearTheHeaderFor(const Node& tip) {
+    std::vector<std::pair<Node, std::pair<float, float>>> texts;
+    for (const auto* path : {"battle/txtMapName", "battle/txtBattleInfo"}) {
+        const auto text = GetChild(path);
+        texts.emplace_back(text, LettersAcross(text));
+    }
+    if (lastBattleUI_) {
+        const auto round = lastBattleUI_ / "round";
+        texts.emplace_back(round, LettersAcross(round / "text"));
+        const auto banners = lastBattleUI_ / "SkillName";
+        texts.emplace_back(banners, Across(banners, banners->view().GetOr<double>("bannerWidth")));
+    }
+    const auto across = tip ? Across(tip, tip->view().Size().x) : std::pair<float, float>();
+    for (const auto& [text, stretch] : texts) {
+        const bool givesWay = tip && stretch.first < across.second && across.first < stretch.second;
+        if (text->view().GetOr<bool>("givesWay") != givesWay) text->view().Set("givesWay", givesWay);
+    }
+    isHeaderGivingWay_ = static_cast<bool>(tip);
 }
 
 void MainPage2::InitBtns() {

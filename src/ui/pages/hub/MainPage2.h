@@ -12,8 +12,15 @@ class ChatList;
 /// with or without the focus, so its idle battles go on under every other page.
 class MainPage2 : public HubPage {
     void OnEnable() override;
-    void OnDisable() override { allEvents_.reset(); }
+    void OnDisable() override;
     void OnOpen() override;
+    /// While the hub is the page on show, a common tip hangs from its top bar, over the header, and each of
+    /// the header's texts that it would cover gives way to it until it goes. Elsewhere it lies where a title
+    /// would.
+    void LateUpdate() override;
+    static void LiftTip(const Node& tip, double lift);
+    /// Without a tip, every text of the header shows.
+    void ClearTheHeaderFor(const Node& tip);
 
     /// The log takes no input, so there is nothing to bind.
     void InitChat() {}
@@ -37,4 +44,5 @@ class MainPage2 : public HubPage {
     Node battleContent_;
     Handle<ChatList> chatList_;
     std::optional<Registrations> allEvents_;
+    bool isHeaderGivingWay_ = false;
 };
