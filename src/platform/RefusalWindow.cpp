@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
 #include "platform/QuitSignals.h"
 
 namespace Platform {
@@ -203,6 +204,11 @@ RefusalWindow::RefusalWindow(const std::string& advice, const std::string& detai
     : engine_(std::make_unique<QQmlEngine>()) {
     QQmlComponent component(engine_.get());
     component.setData(Look, QUrl());
+    const auto cannotDraw = [&component] {
+        return std::runtime_error("cannot draw the window: " + component.errorString().toStdString());
+    };
+    // Qt 6.4 crashes on creating from a component that did not load.
+    if (!component.isReady()) throw cannotDraw();
     std::unique_ptr<QObject> root(component.createWithInitialProperties({
         {"heading", QString(Heading)},
         {"advice", QString::fromStdString(advice)},
@@ -210,8 +216,7 @@ RefusalWindow::RefusalWindow(const std::string& advice, const std::string& detai
         {"button", QString(Button)},
     }));
     window_.reset(qobject_cast<QQuickWindow*>(root.get()));
-    if (!window_)
-        throw std::runtime_error("cannot draw the window: " + component.errorString().toStdString());
+    if (!window_) throw cannotDraw();
     root.release();
     FitOnScreen(*window_);
 }
@@ -236,7 +241,12 @@ void ShowRefusal(const std::exception& error, const QuitSignals& quitSignals) {
     const auto screen = QGuiApplication::platformName();
     if (screen == "offscreen" || screen == "minimal") return;
     const auto* const refusal = dynamic_cast<const StartRefusal*>(&error);
-    RefusalWindow(refusal ? refusal->advice() : RefusalWindow::AnyTrouble, error.what()).Run(quitSignals);
+    // The caller prints the reason after this, so a window that fails must not take its place.
+    try {
+        RefusalWindow(refusal ? refusal->advice() : RefusalWindow::AnyTrouble, error.what()).Run(quitSignals);
+    } catch (const std::exception& failure) {
+        Engine::Log::Error(std::string("The refusal window could not be shown: ") + failure.what());
+    }
 }
 
 }  // namespace Platform

@@ -87,6 +87,20 @@ class DesktopTest(unittest.TestCase):
             deep += f"/a-folder-with-a-rather-long-name-{len(deep)}"
         self.assert_refuses_in_a_window("data folder", GAME, "--data-dir", deep[:3870], picture="refused-deep-folder")
 
+    def test_a_refusal_window_that_fails_leaves_the_reason_on_standard_error(self):
+        # A module of the same name as Qt's, found first, whose window is no QML.
+        broken = self.folder / "qml" / "QtQuick" / "Window"
+        broken.mkdir(parents=True)
+        (broken / "qmldir").write_text("module QtQuick.Window\nWindow 6.0 Broken.qml\n")
+        (broken / "Broken.qml").write_text("not QML\n")
+        (self.folder / "file").touch()
+
+        done = self.run_to_end(GAME, "--data-dir", self.folder / "file" / "data",
+                               QML_IMPORT_PATH=str(self.folder / "qml"))
+        self.assertEqual(done.returncode, 1)
+        self.assertRegex(done.stderr, r"\A\[error\] The refusal window could not be shown: cannot draw the window: .*\n"
+                                      r"(.*\n)*xianyun: cannot use the data folder .*\n\Z")
+
     def test_help_and_version_need_no_display(self):
         for option, answer in [("--help", "--data-dir DIR"), ("--version", r"^xianyun \d+\.\d+")]:
             done = self.run_to_end(GAME, option, DISPLAY="")
