@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
 #include "Timing.h"
 #include "net/frame/OnlineFrames.h"
@@ -48,21 +50,25 @@ constexpr Kind Kinds[] = {
 
 /// An entry of the list under its field's tag: the first byte of the empty entry is that tag.
 std::string Entry(const Kind& kind, const std::string& entry) {
-    return std::string(1, kind.emptyEntry[0]) + static_cast<char>(entry.size()) + entry;
+    std::string bytes;
+    {
+        google::protobuf::io::StringOutputStream output(&bytes);
+        google::protobuf::io::CodedOutputStream coded(&output);
+        coded.WriteRaw(kind.emptyEntry.data(), 1);
+        coded.WriteVarint32(static_cast<std::uint32_t>(entry.size()));
+        coded.WriteString(entry);
+    }
+    return bytes;
 }
 
 /// The online client's receiving end, with handlers that take each message and do nothing more.
 class Receiver {
 public:
     Receiver() : quiet_(ZelvoEngine_Chat::Debug::Redirect([](auto, auto) {})) {
-        receive_.Regist(
-            [](const SYNC_CHAT_MESSAGE& sync) { benchmark::DoNotOptimize(sync.messages_size()); });
-        receive_.Regist(
-            [](const SYNC_RANK_ROLE_MESSAGE& sync) { benchmark::DoNotOptimize(sync.roles_size()); });
-        receive_.Regist([](const SYNC_ALL_DATA& sync) { benchmark::DoNotOptimize(sync.rank_roles_size()); });
-        receive_.Regist([](const CS_RANK_GET_RANDOM_TARGET_RSP& rsp) {
-            benchmark::DoNotOptimize(rsp.rank_roles_size());
-        });
+        receive_.Regist([this](const SYNC_CHAT_MESSAGE& sync) { taken_ = sync.messages_size(); });
+        receive_.Regist([this](const SYNC_RANK_ROLE_MESSAGE& sync) { taken_ = sync.roles_size(); });
+        receive_.Regist([this](const SYNC_ALL_DATA& sync) { taken_ = sync.rank_roles_size(); });
+        receive_.Regist([this](const CS_RANK_GET_RANDOM_TARGET_RSP& rsp) { taken_ = rsp.rank_roles_size(); });
     }
     ~Receiver() { ZelvoEngine_Chat::Debug::Redirect(std::move(quiet_)); }
     Receiver(const Receiver&) = delete;
@@ -70,18 +76,25 @@ public:
 
     /// As the client does, or, unchecked, as it did before it looked at a list's length.
     void Take(std::int32_t code, std::string_view payload, bool isChecked) {
+        taken_ = -1;
         check_.Sent(MC_CS_RANK_GET_RANDOM_TARGET);  // Each list of targets answers a question.
         if (!isChecked || check_.Admit(code, payload)) receive_.OnReceive(code, payload);
+        benchmark::DoNotOptimize(taken_);
     }
 
+    /// The entries of the list that the last message handed over, or -1 if none was.
+    int taken() const { return taken_; }
+
 private:
+    int taken_ = -1;
     Engine::Log::Sink quiet_;
     ZelvoEngine_Chat::ReceiveHandle receive_;
     PushCheck check_;
 };
 
 /// A list of empty entries that fills the largest frame, checked as the client does and unchecked as it used
-/// to be, beside an honest list of a hundred entries: the time and the peak memory of each.
+/// to be, beside an honest list of a hundred entries: the time and the peak memory of each. It first makes
+/// sure that the check refuses the one and that the handlers get every entry of the others.
 void PackedPush(benchmark::State& state) {
     const auto& kind = Kinds[state.range(0)];
     std::string packed;
@@ -91,6 +104,15 @@ void PackedPush(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) honest += Entry(kind, kind.honestEntry(i));
 
     Receiver receiver;
+    const auto entriesTaken = [&receiver, &kind](const std::string& payload, bool isChecked) {
+        receiver.Take(kind.code, payload, isChecked);
+        return receiver.taken();
+    };
+    const auto packedEntries = static_cast<int>(packed.size() / kind.emptyEntry.size());
+    if (entriesTaken(honest, true) != 100 || entriesTaken(packed, true) != -1 ||
+        entriesTaken(packed, false) != packedEntries)
+        return state.SkipWithError("the lists are not taken and refused as they should be");
+
     double checkedSeconds = 0;
     double uncheckedSeconds = 0;
     double honestSeconds = 0;

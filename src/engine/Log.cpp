@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace Engine::Log {
 namespace {
@@ -13,12 +14,27 @@ struct Output {
     Sink sink;
 };
 
+// Bytes of a line's own text that are written; a whole save or push is no line to read.
+constexpr std::size_t MostBytes = 4096;
+
 Output& TheOutput() {
     static Output output;
     return output;
 }
 
-void Write(Level level, std::string_view label, std::string_view text) {
+bool IsInsideACharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+void Write(Level level, std::string_view label, std::string_view whole) {
+    std::string cut;
+    auto text = whole;
+    if (whole.size() > MostBytes) {
+        auto kept = MostBytes;
+        while (kept > 0 && IsInsideACharacter(whole[kept])) --kept;
+        cut = fmt::format("{} [{} bytes cut]", whole.substr(0, kept), whole.size() - kept);
+        text = cut;
+    }
     auto& output = TheOutput();
     const std::scoped_lock lock(output.mutex);
     if (output.sink) return output.sink(level, text);

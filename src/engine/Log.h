@@ -5,7 +5,8 @@
 #include <string_view>
 #include <utility>
 
-/// The program's log. Lines go to standard error, from any thread.
+/// The program's log. Lines go to standard error, from any thread. A line's text is cut after 4 KB, between
+/// two characters of UTF-8, and then ends in how many bytes were cut, as in "… [6500000 bytes cut]".
 namespace Engine::Log {
 
 enum class Level { Info, Warning, Error };

@@ -107,7 +107,8 @@ public:
 
     /// The one way out to the client.
     Receive receive;
-    /// Tells the online server the role's name at the end of every sign-in. May be empty.
+    /// Tells the online server the role's name at the end of every sign-in. May be empty. It keeps its
+    /// failures to itself, since whatever becomes of the name, the player is signed in.
     std::function<void(const std::string& name)> sendRoleName;
     /// Sees every exception that ends a request. May be empty.
     std::function<void(std::int32_t opcode, const std::exception& error)> onFailure;

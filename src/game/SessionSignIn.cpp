@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "core/time/TimeTool.h"
-#include "engine/Log.h"
 #include "game/DailyReset.h"
 #include "game/GameSession.h"
 #include "store/Object2Proto.h"
@@ -37,8 +36,7 @@ void GameSession::SetUserAndSyncAllData(DB_User account, DB_Role role) {
 
     TryCreateInitData();
     SyncAllData();
-    // Whatever becomes of the name, the player is signed in.
-    if (sendRoleName) Engine::Log::Guard([&] { sendRoleName(data.role().name.value()); });
+    if (sendRoleName) sendRoleName(data.role().name.value());
 }
 
 void GameSession::StartGameData() {

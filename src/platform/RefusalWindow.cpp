@@ -4,9 +4,14 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSocketNotifier>
+#include <algorithm>
+#include <cmath>
 
+#include "engine/Log.h"
 #include "platform/QuitSignals.h"
 
 namespace Platform {
@@ -46,6 +51,7 @@ Window {
     Column {
         id: column
 
+        objectName: "column"
         spacing: 16
         width: root.width - 2 * x
         x: 44
@@ -67,6 +73,7 @@ Window {
         }
         Text {
             color: "#f1e6c8"
+            elide: Text.ElideRight
             font.pixelSize: 22
             lineHeight: 1.2
             objectName: "advice"
@@ -123,12 +130,85 @@ Window {
 }
 )";
 
+// Pixels kept clear between the window and each edge of the screen's free area, which also leaves room for a
+// title bar.
+constexpr int Margin = 40;
+// The lines of the detail that a long one is cut to, and the fewest, on a small screen, before the advice
+// gives way too. All of it goes to standard error.
+constexpr int MostDetailLines = 10;
+constexpr int FewestDetailLines = 4;
+
+QQuickItem& Child(const QQuickWindow& window, const char* name) {
+    auto* const item = window.findChild<QQuickItem*>(name);
+    if (!item) throw std::logic_error(std::string("the window has no ") + name);
+    return *item;
+}
+
+int LineCount(const QQuickItem& text) {
+    return std::max(1, text.property("lineCount").toInt());
+}
+
+/// How many of its lines `text` keeps if it is to be `excess` pixels shorter.
+int LinesWithout(const QQuickItem& text, int excess) {
+    const auto lines = LineCount(text);
+    return lines - static_cast<int>(std::ceil(excess / std::max(1.0, text.height() / lines)));
+}
+
+/// `text` with its middle given up for "…", keeping `kept` of its characters, half from each end.
+QString ElideMiddle(const QString& text, qsizetype kept) {
+    auto head = kept / 2;
+    auto tail = text.size() - (kept - head);
+    // A character outside the basic plane takes two code units; neither end splits one.
+    if (head > 0 && text[head - 1].isHighSurrogate()) --head;
+    if (tail < text.size() && text[tail].isLowSurrogate()) ++tail;
+    return text.first(head) + QStringLiteral("…") + text.sliced(tail);
+}
+
+/// Cuts the middle out of the item's text until it takes no more than `lines` lines.
+void FoldInto(QQuickItem& item, int lines) {
+    const auto whole = item.property("text").toString();
+    if (LineCount(item) <= lines) return;
+    // The most characters that fit, found by halving: the lines laid out never grow as fewer are kept.
+    qsizetype fits = 0;
+    for (qsizetype tooMany = whole.size(); tooMany - fits > 1;) {
+        const auto kept = fits + (tooMany - fits) / 2;
+        item.setProperty("text", ElideMiddle(whole, kept));
+        (LineCount(item) <= lines ? fits : tooMany) = kept;
+    }
+    item.setProperty("text", ElideMiddle(whole, fits));
+}
+
+/// Folds what the window quotes until it fits the free area of its screen, and puts it in the middle of it.
+/// The heading and the button never give way; the detail does first, down to a few lines, then the advice.
+void FitOnScreen(QQuickWindow& window) {
+    if (!window.screen()) return;
+    const auto room = window.screen()->availableGeometry().marginsRemoved({Margin, Margin, Margin, Margin});
+    if (window.width() > room.width()) window.setWidth(std::max(room.width(), 1));
+    auto& column = Child(window, "column");
+    auto& detail = Child(window, "detail");
+    auto& advice = Child(window, "advice");
+    // The column stacks its items again only when it is next polished, and the window's height follows it.
+    const auto excess = [&] {
+        column.ensurePolished();
+        return window.height() - room.height();
+    };
+    FoldInto(detail, std::clamp(LinesWithout(detail, excess()), FewestDetailLines, MostDetailLines));
+    if (excess() > 0) advice.setProperty("maximumLineCount", std::max(1, LinesWithout(advice, excess())));
+    column.ensurePolished();
+    window.setPosition(room.center() - QPoint(window.width() / 2, window.height() / 2));
+}
+
 }  // namespace
 
 RefusalWindow::RefusalWindow(const std::string& advice, const std::string& detail)
     : engine_(std::make_unique<QQmlEngine>()) {
     QQmlComponent component(engine_.get());
     component.setData(Look, QUrl());
+    const auto cannotDraw = [&component] {
+        return std::runtime_error("cannot draw the window: " + component.errorString().toStdString());
+    };
+    // Qt 6.4 crashes on creating from a component that did not load.
+    if (!component.isReady()) throw cannotDraw();
     std::unique_ptr<QObject> root(component.createWithInitialProperties({
         {"heading", QString(Heading)},
         {"advice", QString::fromStdString(advice)},
@@ -136,9 +216,9 @@ RefusalWindow::RefusalWindow(const std::string& advice, const std::string& detai
         {"button", QString(Button)},
     }));
     window_.reset(qobject_cast<QQuickWindow*>(root.get()));
-    if (!window_)
-        throw std::runtime_error("cannot draw the window: " + component.errorString().toStdString());
+    if (!window_) throw cannotDraw();
     root.release();
+    FitOnScreen(*window_);
 }
 
 RefusalWindow::~RefusalWindow() {
@@ -161,7 +241,12 @@ void ShowRefusal(const std::exception& error, const QuitSignals& quitSignals) {
     const auto screen = QGuiApplication::platformName();
     if (screen == "offscreen" || screen == "minimal") return;
     const auto* const refusal = dynamic_cast<const StartRefusal*>(&error);
-    RefusalWindow(refusal ? refusal->advice() : RefusalWindow::AnyTrouble, error.what()).Run(quitSignals);
+    // The caller prints the reason after this, so a window that fails must not take its place.
+    try {
+        RefusalWindow(refusal ? refusal->advice() : RefusalWindow::AnyTrouble, error.what()).Run(quitSignals);
+    } catch (const std::exception& failure) {
+        Engine::Log::Error(std::string("The refusal window could not be shown: ") + failure.what());
+    }
 }
 
 }  // namespace Platform

@@ -46,7 +46,8 @@ private:
 };
 
 /// Tells the player in a window why the game did not start, and waits for it to be closed. Without a screen
-/// to show it on, as under the offscreen platform, it returns at once.
+/// to show it on, as under the offscreen platform, it returns at once; a window that fails is logged, and
+/// never throws over `error`.
 void ShowRefusal(const std::exception& error, const QuitSignals& quitSignals);
 
 }  // namespace Platform

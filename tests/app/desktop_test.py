@@ -44,6 +44,10 @@ class DesktopTest(unittest.TestCase):
             if shots := os.environ.get("XIANYUN_SHOTS"):
                 subprocess.run(["import", "-window", window, f"{shots}/{picture}.png"], check=True, timeout=PATIENCE)
             shape = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
+            screen = map(int, xdotool("getdisplaygeometry").split())
+            for start, extent, room in zip(("X", "Y"), ("WIDTH", "HEIGHT"), screen):
+                self.assertGreaterEqual(int(shape[start]), 0)
+                self.assertLessEqual(int(shape[start]) + int(shape[extent]), room)
             # The button lies across the middle, near the bottom.
             xdotool("mousemove", "--window", window, int(shape["WIDTH"]) // 2, int(shape["HEIGHT"]) - 60, "click", 1)
             self.assertEqual(program.wait(), 1)
@@ -75,6 +79,27 @@ class DesktopTest(unittest.TestCase):
                                         picture="refused-folder")
         self.assert_refuses_in_a_window("Settings.json", without_assets, "--data-dir", self.data,
                                         picture="refused-assets")
+
+    def test_a_refusal_that_quotes_a_deep_folder_fits_the_screen(self):
+        (self.folder / "file").touch()
+        deep = str(self.folder / "file")
+        while len(deep) < 3870:
+            deep += f"/a-folder-with-a-rather-long-name-{len(deep)}"
+        self.assert_refuses_in_a_window("data folder", GAME, "--data-dir", deep[:3870], picture="refused-deep-folder")
+
+    def test_a_refusal_window_that_fails_leaves_the_reason_on_standard_error(self):
+        # A module of the same name as Qt's, found first, whose window is no QML.
+        broken = self.folder / "qml" / "QtQuick" / "Window"
+        broken.mkdir(parents=True)
+        (broken / "qmldir").write_text("module QtQuick.Window\nWindow 6.0 Broken.qml\n")
+        (broken / "Broken.qml").write_text("not QML\n")
+        (self.folder / "file").touch()
+
+        done = self.run_to_end(GAME, "--data-dir", self.folder / "file" / "data",
+                               QML_IMPORT_PATH=str(self.folder / "qml"))
+        self.assertEqual(done.returncode, 1)
+        self.assertRegex(done.stderr, r"\A\[error\] The refusal window could not be shown: cannot draw the window: .*\n"
+                                      r"(.*\n)*xianyun: cannot use the data folder .*\n\Z")
 
     def test_help_and_version_need_no_display(self):
         for option, answer in [("--help", "--data-dir DIR"), ("--version", r"^xianyun \d+\.\d+")]:

@@ -2,10 +2,12 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <functional>
+#include <string>
 
 #include "platform/QuitSignals.h"
 #include "support/platform/StageFixture.h"
@@ -54,6 +56,54 @@ TEST_F(RefusalWindowTest, SaysWhyAndEndsOnItsButtonOnItsCloseAndOnAQuitSignal) {
         refusal.Run(quitSignals);
         EXPECT_TRUE(wasShown);
         EXPECT_FALSE(hasTimedOut);
+    }
+}
+
+/// A path nested as deep as a folder picker lets a player go: 3,870 characters.
+std::string DeepPath() {
+    std::string path = "/home/player/存档";
+    for (int depth = 0; path.size() < 3'870; ++depth)
+        path += "/a-folder-with-a-rather-long-name-" + std::to_string(depth);
+    return path.substr(0, 3'870);
+}
+
+TEST_F(RefusalWindowTest, FitsTheScreenWithItsButtonHowEverLongWhatItQuotes) {
+    const std::string advice = "存放存档的数据文件夹无法使用。请确认它是一个可以写入的文件夹。";
+    const std::string ordinary = "cannot use the data folder /home/player/data: Not a directory";
+    const std::string deep = "cannot use the data folder " + DeepPath() + ": Not a directory";
+    std::string lines;
+    for (int line = 0; line < 200; ++line) lines += "at step " + std::to_string(line) + "\n";
+    std::string rambling;
+    for (int time = 0; time < 40; ++time) rambling += advice;
+    const struct {
+        const char* name;
+        std::string advice;
+        std::string detail;
+    } cases[] = {
+        {"an ordinary path", advice, ordinary}, {"a deep path", advice, deep},
+        {"many short lines", advice, lines},    {"long advice and a deep path", rambling, deep},
+        {"long advice", rambling, ordinary},
+    };
+    const auto screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto& [name, adviceText, detail] : cases) {
+        SCOPED_TRACE(name);
+        Platform::RefusalWindow refusal(adviceText, detail);
+        const auto& window = refusal.window();
+        EXPECT_TRUE(screen.contains(window.geometry()))
+            << window.width() << "x" << window.height() << " on " << screen.width() << "x" << screen.height();
+        const auto* const button = window.findChild<QQuickItem*>("button");
+        ASSERT_TRUE(button);
+        const QRectF buttonRect(button->mapToGlobal({0, 0}), button->size());
+        EXPECT_TRUE(QRectF(screen).contains(buttonRect));
+        EXPECT_EQ(TextOf(window, "heading"), Platform::RefusalWindow::Heading);
+
+        // What is quoted keeps its two ends, where the reason and the folder's own name are, in a few lines.
+        const auto shown = TextOf(window, "detail");
+        EXPECT_LE(window.findChild<QQuickItem*>("detail")->property("lineCount").toInt(), 10);
+        EXPECT_EQ(shown.substr(0, 30), detail.substr(0, 30));
+        EXPECT_EQ(shown.substr(shown.size() - 20), detail.substr(detail.size() - 20));
+        EXPECT_GE(shown.size(), std::min<std::size_t>(detail.size(), 100));
+        EXPECT_EQ(shown.find("…") != std::string::npos, shown != detail);
     }
 }
 

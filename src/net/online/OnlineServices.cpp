@@ -27,9 +27,12 @@ OnlineServices::OnlineServices() {
 
     const auto setName = std::make_shared<SideMessage>("The role's name could not be sent to the server");
     GameLogic::GameManager::session().sendRoleName = [facade = facade_, setName](const std::string& name) {
-        GameProtocol2::CS_SET_NAME_REQ req;
-        req.set_name(name);
-        if (facade) (*setName)([&] { facade->Send().SET_NAME(req); });
+        if (!facade) return;
+        (*setName)([&] {
+            GameProtocol2::CS_SET_NAME_REQ req;
+            req.set_name(name);
+            facade->Send().SET_NAME(req);
+        });
     };
 }
 
