@@ -159,6 +159,16 @@ TEST_F(JsonSqlTest, TextThatIsNoStoreGivesAnEmptyOne) {
 
 /// The store's own check of its text takes what the JSON library takes, and nothing else.
 TEST(JsonTextTest, TheTextIsCheckedAsStrictlyAsTheJsonLibraryChecksIt) {
+    const auto expectSameVerdict = [](std::string_view text) {
+        SCOPED_TRACE(text);
+        bool isChecked = true;
+        try {
+            Stored::JsonText::Check(text);
+        } catch (const std::runtime_error&) {
+            isChecked = false;
+        }
+        EXPECT_EQ(isChecked, nlohmann::json::accept(text));
+    };
     for (const std::string_view text : {"[]",
                                         " [ ] ",
                                         "\t\r\n{}",
@@ -220,14 +230,49 @@ TEST(JsonTextTest, TheTextIsCheckedAsStrictlyAsTheJsonLibraryChecksIt) {
                                         " \xEF\xBB\xBF[]",
                                         "\xEF\xBB[]",
                                         "{\"a\":{\"b\":[]}}"}) {
-        SCOPED_TRACE(text);
-        bool isChecked = true;
-        try {
-            Stored::JsonText::Check(text);
-        } catch (const std::runtime_error&) {
-            isChecked = false;
-        }
-        EXPECT_EQ(isChecked, nlohmann::json::accept(text));
+        expectSameVerdict(text);
+    }
+
+    // A number that rounds to more than the largest double is refused, one that rounds to 0 is taken, and an
+    // integer beyond 64 bits is taken as a double.
+    const auto nines = std::string(309, '9');
+    const auto tenTo = [](int power) { return "1" + std::string(power, '0'); };
+    const auto zeros = std::string(400, '0');
+    for (const auto& text : std::initializer_list<std::string>{
+             "[1e400]",
+             "[-1e400]",
+             "[1E+400]",
+             "[1e309]",
+             "{\"a\": 1e400}",
+             "[1e-400]",
+             "[-1e-400]",
+             "[2e-324]",
+             "[-0.0]",
+             "[0e99999999999999999999]",
+             "[1e99999999999999999999]",
+             "[1.7976931348623157e308]",
+             "[1.7976931348623158e308]",
+             "[1.7976931348623159e308]",
+             "[1.8e308]",
+             "[-1.8e308]",
+             "[0.1e309]",
+             "[10e308]",
+             "[18446744073709551615]",
+             "[18446744073709551616]",
+             "[-9223372036854775808]",
+             "[-9223372036854775809]",
+             "[" + tenTo(308) + "]",
+             "[" + tenTo(311) + "]",
+             "[-" + tenTo(311) + "]",
+             "[" + nines.substr(1) + "]",
+             "[" + nines + "]",
+             "[" + nines.substr(1) + ".9]",
+             "[" + nines + ".5]",
+             "[" + tenTo(400) + "e-400]",
+             "[0." + zeros + "1e400]",
+             "[0." + zeros + "1e710]",
+         }) {
+        expectSameVerdict(text);
     }
 }
 

@@ -29,6 +29,10 @@ std::string Unquote(std::string_view quoted);
 /// The same as a view: into `quoted` itself when it holds no escape, as most do, or else into `scratch`.
 std::string_view Unquote(std::string_view quoted, std::string& scratch);
 
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 /// Appends a line break and the indentation of `depth` levels.
 void NewLine(std::string& text, int depth);
 

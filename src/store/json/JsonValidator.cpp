@@ -1,15 +1,20 @@
 #include "store/json/JsonValidator.h"
 
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "store/json/JsonText.h"
 
 namespace Stored::JsonText {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+/// A number without an exponent whose integer part has at most this many digits is below 10^308, far from
+/// the largest double, and needs no reading.
+constexpr std::size_t MostSafeDigits = 308;
 
 unsigned char Byte(char c) {
     return static_cast<unsigned char>(c);
@@ -174,21 +179,39 @@ void Validator::Digits() {
 }
 
 void Validator::Number() {
+    const auto start = at_;
     if (Peek() == '-') ++at_;
+    const auto integerStart = at_;
     if (Peek() == '0') {
         ++at_;
     } else {
         Digits();
     }
+    const auto integerDigits = at_ - integerStart;
     if (Peek() == '.') {
         ++at_;
         Digits();
     }
+    bool hasExponent = false;
     if (Peek() == 'e' || Peek() == 'E') {
+        hasExponent = true;
         ++at_;
         if (Peek() == '+' || Peek() == '-') ++at_;
         Digits();
     }
+    if (hasExponent || integerDigits > MostSafeDigits) Finite(text_.substr(start, at_ - start));
+}
+
+void Validator::Finite(std::string_view number) {
+    // The JSON library reads an integer that fits into 64 bits as it stands, and any other number with
+    // strtod in the current locale, once the locale's decimal point stands in for the full stop. It refuses a
+    // number that this makes infinite, and takes one too small for a double as 0. No integer of 64 bits is
+    // infinite as a double, so reading every number this way gives the library's verdict.
+    std::string copy(number);
+    const auto* const locale = std::localeconv();
+    const char point = locale->decimal_point == nullptr ? '.' : *locale->decimal_point;
+    std::ranges::replace(copy, '.', point);
+    if (std::isinf(std::strtod(copy.c_str(), nullptr))) Fail();
 }
 
 void Validator::Word(std::string_view word) {
