@@ -276,6 +276,14 @@ TEST(JsonTextTest, TheTextIsCheckedAsStrictlyAsTheJsonLibraryChecksIt) {
     }
 }
 
+/// The identifiers that a store holds are its integer "guid" members, each as the JSON library reads it.
+TEST_F(JsonSqlTest, StoredIdentifiersAreTheIntegerGuidsAsTheJsonLibraryReadsThem) {
+    const auto sql = OpenTable("DB_Item", R"({"guid": 5}, {"guid": -3}, {"guid": 18446744073709551615},
+        {"guid": -0}, {"guid": 7.0}, {"guid": 7e0}, {"guid": "8"}, {"guid": 18446744073709551616},
+        {"guid": -9223372036854775809}, {"guid": [9]}, {"guid": 9, "attrs": [{"guid": 10}], "guid": 11})");
+    EXPECT_THAT(sql->StoredGuids(), ElementsAre(5, -3, -1, 10, 11));
+}
+
 TEST_F(JsonSqlTest, AnotherPlayersStoreIsBounded) {
     const auto repeated = [](std::string_view piece, int count) {
         std::string text;
