@@ -276,6 +276,15 @@ TEST(JsonTextTest, TheTextIsCheckedAsStrictlyAsTheJsonLibraryChecksIt) {
     }
 }
 
+/// Nesting is bounded once, where the text is checked, at `MaxDepth` levels.
+TEST(JsonTextTest, TextNestedDeeperThanTheBoundIsRefused) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_EQ(Stored::JsonText::Check(nested(Stored::JsonText::MaxDepth)),
+              nested(Stored::JsonText::MaxDepth));
+    EXPECT_THAT([&] { Stored::JsonText::Check(nested(Stored::JsonText::MaxDepth + 1)); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("nested too deeply")));
+}
+
 /// The identifiers that a store holds are its integer "guid" members, each as the JSON library reads it.
 TEST_F(JsonSqlTest, StoredIdentifiersAreTheIntegerGuidsAsTheJsonLibraryReadsThem) {
     const auto sql = OpenTable("DB_Item", R"({"guid": 5}, {"guid": -3}, {"guid": 18446744073709551615},

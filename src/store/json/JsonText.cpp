@@ -53,7 +53,7 @@ std::string_view NextValue(std::string_view& rest) {
             while (rest.at(end) != '"') end += rest[end] == '\\' ? 2 : 1;
             ++end;
         } else if (c == '{' || c == '[') {
-            if (++depth > MaxDepth) throw std::runtime_error("The JSON text is nested too deeply");
+            ++depth;
         } else if (c == '}' || c == ']') {
             --depth;
         }
