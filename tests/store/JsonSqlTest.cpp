@@ -143,6 +143,7 @@ TEST_F(JsonSqlTest, TextThatIsNoStoreGivesAnEmptyOne) {
         {goodTable, 1},
         {std::string("{}\0{", 4), 1},
         {goodTable + "\"x\":\"\xFF\"}", 1},
+        {goodTable + R"("x":[1e400]})", 1},
         {goodTable + R"("GameLogic.DB_Item":5})", 1},
         {goodTable + R"("GameLogic.DB_Item":{"data":{}}})", 1},
         {goodTable + R"("GameLogic.DB_Item":{"data":)" + abyss + "}}", 1},
