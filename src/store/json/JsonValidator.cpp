@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -12,9 +13,10 @@
 namespace Stored::JsonText {
 namespace {
 
-/// A number without an exponent whose integer part has at most this many digits is below 10^308, far from
-/// the largest double, and needs no reading.
-constexpr std::size_t MostSafeDigits = 308;
+/// A number below 10^308 is far from the largest double, and needs no reading to be taken.
+constexpr std::int64_t SafePowerOfTen = 308;
+/// Exponents are counted up to this, far beyond any power that a double holds.
+constexpr std::int64_t MostCountedExponent = 1'000'000'000;
 
 unsigned char Byte(char c) {
     return static_cast<unsigned char>(c);
@@ -187,19 +189,25 @@ void Validator::Number() {
     } else {
         Digits();
     }
-    const auto integerDigits = at_ - integerStart;
+    // With no leading zero, the number is below 10 to the power of its integer digits and its exponent.
+    auto power = static_cast<std::int64_t>(at_ - integerStart);
     if (Peek() == '.') {
         ++at_;
         Digits();
     }
-    bool hasExponent = false;
     if (Peek() == 'e' || Peek() == 'E') {
-        hasExponent = true;
         ++at_;
+        const bool isNegative = Peek() == '-';
         if (Peek() == '+' || Peek() == '-') ++at_;
+        const auto digitsStart = at_;
         Digits();
+        std::int64_t exponent = 0;
+        for (const char digit : text_.substr(digitsStart, at_ - digitsStart)) {
+            exponent = std::min(exponent * 10 + (digit - '0'), MostCountedExponent);
+        }
+        power += isNegative ? -exponent : exponent;
     }
-    if (hasExponent || integerDigits > MostSafeDigits) Finite(text_.substr(start, at_ - start));
+    if (power > SafePowerOfTen) Finite(text_.substr(start, at_ - start));
 }
 
 void Validator::Finite(std::string_view number) {
