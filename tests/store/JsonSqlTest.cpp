@@ -143,6 +143,7 @@ TEST_F(JsonSqlTest, TextThatIsNoStoreGivesAnEmptyOne) {
         {goodTable, 1},
         {std::string("{}\0{", 4), 1},
         {goodTable + "\"x\":\"\xFF\"}", 1},
+        {goodTable + R"("x":[1e400]})", 1},
         {goodTable + R"("GameLogic.DB_Item":5})", 1},
         {goodTable + R"("GameLogic.DB_Item":{"data":{}}})", 1},
         {goodTable + R"("GameLogic.DB_Item":{"data":)" + abyss + "}}", 1},
@@ -159,6 +160,16 @@ TEST_F(JsonSqlTest, TextThatIsNoStoreGivesAnEmptyOne) {
 
 /// The store's own check of its text takes what the JSON library takes, and nothing else.
 TEST(JsonTextTest, TheTextIsCheckedAsStrictlyAsTheJsonLibraryChecksIt) {
+    const auto expectSameVerdict = [](std::string_view text) {
+        SCOPED_TRACE(text);
+        bool isChecked = true;
+        try {
+            Stored::JsonText::Check(text);
+        } catch (const std::runtime_error&) {
+            isChecked = false;
+        }
+        EXPECT_EQ(isChecked, nlohmann::json::accept(text));
+    };
     for (const std::string_view text : {"[]",
                                         " [ ] ",
                                         "\t\r\n{}",
@@ -220,15 +231,76 @@ TEST(JsonTextTest, TheTextIsCheckedAsStrictlyAsTheJsonLibraryChecksIt) {
                                         " \xEF\xBB\xBF[]",
                                         "\xEF\xBB[]",
                                         "{\"a\":{\"b\":[]}}"}) {
-        SCOPED_TRACE(text);
-        bool isChecked = true;
-        try {
-            Stored::JsonText::Check(text);
-        } catch (const std::runtime_error&) {
-            isChecked = false;
-        }
-        EXPECT_EQ(isChecked, nlohmann::json::accept(text));
+        expectSameVerdict(text);
     }
+
+    // A number that rounds to more than the largest double is refused, one that rounds to 0 is taken, and an
+    // integer beyond 64 bits is taken as a double.
+    const auto nines = std::string(309, '9');
+    const auto tenTo = [](int power) { return "1" + std::string(power, '0'); };
+    const auto zeros = std::string(400, '0');
+    for (const auto& text : std::initializer_list<std::string>{
+             "[1e400]",
+             "[-1e400]",
+             "[1E+400]",
+             "[1e309]",
+             "{\"a\": 1e400}",
+             "[1e-400]",
+             "[-1e-400]",
+             "[2e-324]",
+             "[-0.0]",
+             "[0e99999999999999999999]",
+             "[1e99999999999999999999]",
+             "[1e-99999999999999999999]",
+             "[1e308]",
+             "[1e+0308]",
+             "[1e00000000000000000000309]",
+             "[9.99e307]",
+             "[99e307]",
+             "[1.7976931348623157e308]",
+             "[1.7976931348623158e308]",
+             "[1.7976931348623159e308]",
+             "[1.8e308]",
+             "[-1.8e308]",
+             "[0.1e309]",
+             "[10e308]",
+             "[18446744073709551615]",
+             "[18446744073709551616]",
+             "[-9223372036854775808]",
+             "[-9223372036854775809]",
+             "[" + tenTo(308) + "]",
+             "[" + tenTo(311) + "]",
+             "[-" + tenTo(311) + "]",
+             "[" + nines.substr(1) + "]",
+             "[" + nines + "]",
+             "[" + nines.substr(1) + ".9]",
+             "[" + nines + ".5]",
+             "[" + tenTo(400) + "e-400]",
+             "[" + tenTo(400) + "e-99999999999999999999]",
+             "[" + tenTo(300) + "e8]",
+             "[" + tenTo(300) + "e9]",
+             "[0." + zeros + "1e400]",
+             "[0." + zeros + "1e710]",
+         }) {
+        expectSameVerdict(text);
+    }
+}
+
+/// Nesting is bounded once, where the text is checked, at `MaxDepth` levels.
+TEST(JsonTextTest, TextNestedDeeperThanTheBoundIsRefused) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_EQ(Stored::JsonText::Check(nested(Stored::JsonText::MaxDepth)),
+              nested(Stored::JsonText::MaxDepth));
+    EXPECT_THAT([&] { Stored::JsonText::Check(nested(Stored::JsonText::MaxDepth + 1)); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("nested too deeply")));
+}
+
+/// The identifiers that a store holds are its integer "guid" members, each as the JSON library reads it.
+TEST_F(JsonSqlTest, StoredIdentifiersAreTheIntegerGuidsAsTheJsonLibraryReadsThem) {
+    const auto sql = OpenTable("DB_Item", R"({"guid": 5}, {"guid": -3}, {"guid": 18446744073709551615},
+        {"guid": -0}, {"guid": 7.0}, {"guid": 7e0}, {"guid": "8"}, {"guid": 18446744073709551616},
+        {"guid": -9223372036854775809}, {"guid": [9]}, {"guid": 9, "attrs": [{"guid": 10}], "guid": 11})");
+    EXPECT_THAT(sql->StoredGuids(), ElementsAre(5, -3, -1, 10, 11));
 }
 
 TEST_F(JsonSqlTest, AnotherPlayersStoreIsBounded) {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <variant>
 
 #include "core/time/Timer.h"
 #include "engine/Log.h"
@@ -35,17 +35,12 @@ void Expect(bool isWellFormed, std::string_view what) {
     if (!isWellFormed) throw std::runtime_error(fmt::format("The store text has no proper {}", what));
 }
 
-/// The value of an integer as the JSON library gives it: a negative one as it stands, a larger one as its
-/// 64 bits, and 0 for anything that is no integer.
-std::int64_t IntegerOf(std::string_view token) {
-    if (token.empty() || token.find_first_of(".eE\"{[tfn") != token.npos) return 0;
-    std::int64_t negative = 0;
-    std::uint64_t positive = 0;
-    const auto* const end = token.data() + token.size();
-    const auto result = token.front() == '-' ? std::from_chars(token.data(), end, negative)
-                                             : std::from_chars(token.data(), end, positive);
-    if (result.ec != std::errc() || result.ptr != end) return 0;
-    return token.front() == '-' ? negative : static_cast<std::int64_t>(positive);
+/// The identifier that a "guid" member gives: its integer, one beyond the signed range as its 64 bits, or 0
+/// for anything that is no integer.
+std::int64_t GuidOf(std::string_view value) {
+    const auto integer = JsonText::IntegerOf(value);
+    if (!integer) return 0;
+    return std::visit([](auto wide) { return static_cast<std::int64_t>(wide); }, *integer);
 }
 
 /// Adds the identifier of each object in `value`, at any depth, to `guids` without building anything: the
@@ -62,7 +57,7 @@ std::int64_t CollectGuids(std::string_view value, std::vector<std::int64_t>& gui
             isGuid = JsonText::Unquote(part, scratch) == "guid";
             return true;
         }
-        if (isGuid) guid = IntegerOf(part);
+        if (isGuid) guid = GuidOf(part);
         CollectGuids(part, guids);
         return true;
     });

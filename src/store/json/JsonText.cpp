@@ -1,5 +1,6 @@
 #include "store/json/JsonText.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -52,7 +53,7 @@ std::string_view NextValue(std::string_view& rest) {
             while (rest.at(end) != '"') end += rest[end] == '\\' ? 2 : 1;
             ++end;
         } else if (c == '{' || c == '[') {
-            if (++depth > MaxDepth) throw std::runtime_error("The JSON text is nested too deeply");
+            ++depth;
         } else if (c == '}' || c == ']') {
             --depth;
         }
@@ -103,6 +104,17 @@ std::string_view Unquote(std::string_view quoted, std::string& scratch) {
     if (quoted.find('\\') == quoted.npos) return quoted.substr(1, quoted.size() - 2);
     scratch = nlohmann::json::parse(quoted).get<std::string>();
     return scratch;
+}
+
+std::optional<Integer> IntegerOf(std::string_view json) {
+    if (json.empty() || !(json.front() == '-' || IsDigit(json.front()))) return std::nullopt;
+    const auto read = [json](auto wide) -> std::optional<Integer> {
+        const auto* const end = json.data() + json.size();
+        const auto result = std::from_chars(json.data(), end, wide);
+        if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+        return wide;
+    };
+    return json.front() == '-' ? read(std::int64_t{}) : read(std::uint64_t{});
 }
 
 void NewLine(std::string& text, int depth) {

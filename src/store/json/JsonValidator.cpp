@@ -1,15 +1,22 @@
 #include "store/json/JsonValidator.h"
 
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "store/json/JsonText.h"
 
 namespace Stored::JsonText {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+/// A number below 10^308 is far from the largest double, and needs no reading to be taken.
+constexpr std::int64_t SafePowerOfTen = 308;
+/// Exponents are counted up to this, far beyond any power that a double holds.
+constexpr std::int64_t MostCountedExponent = 1'000'000'000;
 
 unsigned char Byte(char c) {
     return static_cast<unsigned char>(c);
@@ -174,21 +181,45 @@ void Validator::Digits() {
 }
 
 void Validator::Number() {
+    const auto start = at_;
     if (Peek() == '-') ++at_;
+    const auto integerStart = at_;
     if (Peek() == '0') {
         ++at_;
     } else {
         Digits();
     }
+    // With no leading zero, the number is below 10 to the power of its integer digits and its exponent.
+    auto power = static_cast<std::int64_t>(at_ - integerStart);
     if (Peek() == '.') {
         ++at_;
         Digits();
     }
     if (Peek() == 'e' || Peek() == 'E') {
         ++at_;
+        const bool isNegative = Peek() == '-';
         if (Peek() == '+' || Peek() == '-') ++at_;
+        const auto digitsStart = at_;
         Digits();
+        std::int64_t exponent = 0;
+        for (const char digit : text_.substr(digitsStart, at_ - digitsStart)) {
+            exponent = std::min(exponent * 10 + (digit - '0'), MostCountedExponent);
+        }
+        power += isNegative ? -exponent : exponent;
     }
+    if (power > SafePowerOfTen) Finite(text_.substr(start, at_ - start));
+}
+
+void Validator::Finite(std::string_view number) {
+    // The JSON library reads an integer that fits into 64 bits as it stands, and any other number with
+    // strtod in the current locale, once the locale's decimal point stands in for the full stop. It refuses a
+    // number that this makes infinite, and takes one too small for a double as 0. No integer of 64 bits is
+    // infinite as a double, so reading every number this way gives the library's verdict.
+    std::string copy(number);
+    const auto* const locale = std::localeconv();
+    const char point = locale->decimal_point == nullptr ? '.' : *locale->decimal_point;
+    std::ranges::replace(copy, '.', point);
+    if (std::isinf(std::strtod(copy.c_str(), nullptr))) Fail();
 }
 
 void Validator::Word(std::string_view word) {

@@ -5,8 +5,9 @@
 namespace Stored::JsonText {
 
 /// Checks that a text is exactly one JSON value, as strictly as the standard asks: strings of well-formed
-/// UTF-8 whose escapes pair their surrogates, numbers in the standard's form, and nothing after the value
-/// but white space. It holds none of the text, so a long run of brackets costs nothing.
+/// UTF-8 whose escapes pair their surrogates, numbers in the standard's form that the JSON library can hold
+/// (none beyond the largest double), and nothing after the value but white space. It holds none of the text,
+/// so a long run of brackets costs nothing.
 class Validator {
 public:
     explicit Validator(std::string_view text) : text_(text) {}
@@ -27,6 +28,7 @@ private:
     void Utf8();
     void Digits();
     void Number();
+    void Finite(std::string_view number);
     void Word(std::string_view word);
 
     std::string_view text_;

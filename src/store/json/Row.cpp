@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <concepts>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "store/Records.h"
@@ -108,13 +109,14 @@ public:
     /// A number with a fraction or an exponent, or beyond 64 bits, is no integer, whatever its value.
     template <std::integral T>
     void Read(std::string_view json, T& value) {
-        Expect(!json.empty() && (json.front() == '-' || IsDigit(json.front())) &&
-               json.find_first_of(".eE") == json.npos);
-        if (json.front() == '-') {
-            Expect(FitsIn<std::int64_t, T>(json, value));
-        } else {
-            Expect(FitsIn<std::uint64_t, T>(json, value));
-        }
+        const auto integer = JsonText::IntegerOf(json);
+        Expect(integer.has_value());
+        std::visit(
+            [&](auto wide) {
+                Expect(std::in_range<T>(wide));
+                value = static_cast<T>(wide);
+            },
+            *integer);
     }
 
     template <Enumeration T>
@@ -168,17 +170,6 @@ public:
     }
 
 private:
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-    template <class Wide, class T>
-    static bool FitsIn(std::string_view json, T& value) {
-        Wide wide{};
-        const auto [end, error] = std::from_chars(json.data(), json.data() + json.size(), wide);
-        if (error != std::errc() || end != json.data() + json.size() || !std::in_range<T>(wide)) return false;
-        value = static_cast<T>(wide);
-        return true;
-    }
-
     template <Record T>
     static std::vector<std::string_view> FieldNames() {
         std::vector<std::string_view> names;
