@@ -37,6 +37,8 @@ void StampSaveTime() {
 std::optional<std::string> ReadSaveFile() {
     try {
         return Engine::Files::Read(FullPath(SqlManager::SavePath));
+    } catch (const Engine::Files::Unfit&) {
+        throw;
     } catch (const std::system_error& error) {
         // Starting as a new player would put a fresh save over one that may be perfectly good.
         throw std::runtime_error(fmt::format("存档无法读取,游戏没有启动: {}", error.what()));
