@@ -138,12 +138,12 @@ std::optional<std::string> Read(const path& file) {
     struct stat status {};
     if (::fstat(in.Number(), &status) < 0) Fail(errno, "read", file);
     if (!S_ISREG(status.st_mode)) {
-        throw Unfit(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, std::generic_category(),
+        throw Unfit(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, file,
                     "cannot read " + file.string() + ", which is not a regular file");
     }
     const auto tooLarge = [&] {
         return Unfit(
-            EFBIG, std::generic_category(),
+            EFBIG, file,
             fmt::format("cannot read {}, which is larger than {} MiB", file.string(), ReadBound >> 20));
     };
     if (static_cast<std::uintmax_t>(status.st_size) > ReadBound) throw tooLarge();

@@ -19,7 +19,13 @@ inline constexpr std::uintmax_t ReadBound = std::uintmax_t{64} << 20;
 /// or a file larger than `ReadBound`. Reading one could wait for a writer for ever, or never end.
 class Unfit : public std::system_error {
 public:
-    using std::system_error::system_error;
+    Unfit(int error, std::filesystem::path file, const std::string& what)
+        : std::system_error(error, std::generic_category(), what), file_(std::move(file)) {}
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    std::filesystem::path file_;
 };
 
 /// The bytes of a regular file, or nothing if there is no such file. What else stands at the name is opened
