@@ -8,12 +8,10 @@
 #include "ui/framework/UIManager.h"
 
 const char* SaveNotice::FailingText(std::error_code cause) {
-    if (cause == std::errc::no_space_on_device || cause == std::error_code(EDQUOT, std::generic_category()))
-        return NoRoomText;
-    for (const auto forbidding : {std::errc::read_only_file_system, std::errc::permission_denied,
-                                  std::errc::operation_not_permitted}) {
-        if (cause == forbidding) return NotWritableText;
-    }
+    // Compared as conditions, so that a code of any category that means the same matches.
+    const auto is = [&](int error) { return cause == std::error_condition(error, std::generic_category()); };
+    if (is(ENOSPC) || is(EDQUOT)) return NoRoomText;
+    if (is(EROFS) || is(EACCES) || is(EPERM)) return NotWritableText;
     return OtherText;
 }
 
