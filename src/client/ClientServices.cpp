@@ -26,9 +26,13 @@ ClientServices::ClientServices(const Action& openFirstPage, ConfigManager::Asset
     ConfigManager::Init();
     stack_.Start<GameLogic::GameManager>();
     // The store knows nothing of the screen, so what it tells of failing saves goes on as events.
-    SqlManager::SetWatcher([](bool isFailing) {
-        ZelvoGame::EventSystem::CallEvent(isFailing ? GameEventCode::OnSaveFailed
-                                                    : GameEventCode::OnSaveResumed);
+    SqlManager::SetWatcher([](std::optional<std::error_code> failure) {
+        using ZelvoGame::EventSystem;
+        if (failure) {
+            EventSystem::Typed<std::error_code>().CallEvent(GameEventCode::OnSaveFailed, *failure);
+        } else {
+            EventSystem::CallEvent(GameEventCode::OnSaveResumed);
+        }
     });
     const auto app = GameObject::Create("GameApp")->AddComponent<GameApp>();
 

@@ -108,7 +108,7 @@ private:
 }  // namespace
 
 void RunMainLoop(Stage& stage, const QuitSignals& quitSignals) {
-    QSocketNotifier signalled(quitSignals.Descriptor(), QSocketNotifier::Read);
+    QSocketNotifier signalled(quitSignals.TakeOver(), QSocketNotifier::Read);
     QObject::connect(&signalled, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
 
     stage.window().ShowFitted();

@@ -230,7 +230,7 @@ void RefusalWindow::Run(const QuitSignals& quitSignals) {
     QObject::connect(window_.get(), &QWindow::visibleChanged, &loop, [&loop](bool isVisible) {
         if (!isVisible) loop.quit();
     });
-    const QSocketNotifier quit(quitSignals.Descriptor(), QSocketNotifier::Read);
+    const QSocketNotifier quit(quitSignals.TakeOver(), QSocketNotifier::Read);
     QObject::connect(&quit, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
     window_->show();
     window_->requestActivate();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <stdexcept>
@@ -23,6 +24,8 @@ namespace {
 
 constexpr const char* FirstLoginKey = "FirstLogin";
 constexpr std::uint64_t UploadInterval = 60;
+constexpr float FirstRetryDelay = 1;
+constexpr float MostRetryDelay = 30;
 
 std::filesystem::path FullPath(std::string_view path) {
     const auto& folder = Engine::Runtime::environment().dataFolder;
@@ -37,6 +40,8 @@ void StampSaveTime() {
 std::optional<std::string> ReadSaveFile() {
     try {
         return Engine::Files::Read(FullPath(SqlManager::SavePath));
+    } catch (const Engine::Files::Unfit&) {
+        throw;
     } catch (const std::system_error& error) {
         // Starting as a new player would put a fresh save over one that may be perfectly good.
         throw std::runtime_error(fmt::format("存档无法读取,游戏没有启动: {}", error.what()));
@@ -167,7 +172,8 @@ void SqlManager::Save(const std::string& text) {
     if (isCleared_) return;
     // Trouble with the server must not keep the file from being written.
     Log::Guard([&] { Upload(text); });
-    WriteOrRetry(text);
+    // While saves fail, the next try is already planned, and it writes what the store holds then.
+    if (!hasWriteFailed_) WriteOrRetry(text);
 }
 
 void SqlManager::Upload(const std::string& text) {
@@ -182,17 +188,22 @@ void SqlManager::Upload(const std::string& text) {
 }
 
 void SqlManager::WriteOrRetry(const std::string& text) {
+    std::error_code cause;
     try {
         Write(text);
+        return;
     } catch (const std::exception& error) {
-        if (!std::exchange(hasWriteFailed_, true)) {
+        if (const auto* const system = dynamic_cast<const std::system_error*>(&error)) cause = system->code();
+        if (!hasWriteFailed_) {
             Log::Error(fmt::format("The game could not be saved and will keep trying: {}", error.what()));
-            Tell(true);
         }
-        Timer::ExecuteAction(Timer::UpdateAction::SqlSave, [] {
-            if (Exists()) Current().RetryWrite();
-        });
     }
+    retryDelay_ = hasWriteFailed_ ? std::min(2 * retryDelay_, MostRetryDelay) : FirstRetryDelay;
+    hasWriteFailed_ = true;
+    if (failure_ != cause) Tell(cause);
+    Timer::Wait(retryDelay_, [retry = ++retries_] {
+        if (Exists() && Current().retries_ == retry) Current().RetryWrite();
+    });
 }
 
 void SqlManager::RetryWrite() {
@@ -204,12 +215,13 @@ void SqlManager::Write(std::string_view text) {
     StampSaveTime();
     if (std::exchange(hasWriteFailed_, false)) {
         Log::Info("The game has been saved again");
-        Tell(false);
+        Tell(std::nullopt);
     }
 }
 
-void SqlManager::Tell(bool isFailing) const {
-    if (const auto watcher = watcher_) watcher(isFailing);
+void SqlManager::Tell(std::optional<std::error_code> failure) {
+    failure_ = failure;
+    if (const auto watcher = watcher_) watcher(failure);
 }
 
 bool SqlManager::Exists(std::string_view path) {
@@ -251,7 +263,7 @@ void SqlManager::SetUplink(Uplink uplink) {
     Current().uplink_ = std::move(uplink);
 }
 
-void SqlManager::SetWatcher(std::function<void(bool isFailing)> watcher) {
+void SqlManager::SetWatcher(std::function<void(std::optional<std::error_code> failure)> watcher) {
     Current().watcher_ = std::move(watcher);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "store/json/JsonSql.h"
 
 /// The player's save: opens it, serves its records and rewrites the encrypted file at most once a frame.
+/// While saves fail, it tries again after one second, and then after twice as long each time, up to half a
+/// minute; changes in between only wait for that try, which writes the latest store.
 class SqlManager : public Engine::Service<SqlManager> {
 public:
     static constexpr std::string_view SavePath = "/PlayerData.bytes";
@@ -108,9 +111,9 @@ public:
 
     /// While the link is up, a save also uploads the store text, at most once a minute.
     static void SetUplink(Uplink uplink);
-    /// Told `true` when a save first fails, and `false` when one succeeds after that: once each, however many
-    /// tries come between. The store keeps trying every frame meanwhile.
-    static void SetWatcher(std::function<void(bool isFailing)> watcher);
+    /// Told the error when a save first fails, again only when a later try fails with another, and nothing
+    /// when one succeeds after that. An error that does not come from the system is the empty code.
+    static void SetWatcher(std::function<void(std::optional<std::error_code> failure)> watcher);
     /// Puts the server's copy in place of the file and the open store. Returns false, logs why and changes
     /// nothing if the copy is not a store with a role that can sign in, or cannot be written. Sign in again
     /// after it.
@@ -139,13 +142,19 @@ private:
     void WriteOrRetry(const std::string& text);
     void Write(std::string_view text);
     void RetryWrite();
-    void Tell(bool isFailing) const;
+    void Tell(std::optional<std::error_code> failure);
 
     RecordIds ids_;
     std::shared_ptr<JsonSql> sql_;
     Uplink uplink_;
-    std::function<void(bool isFailing)> watcher_;
+    std::function<void(std::optional<std::error_code> failure)> watcher_;
     std::uint64_t lastUploadTime_ = 0;
+    /// What the watcher was last told.
+    std::optional<std::error_code> failure_;
+    /// The game seconds to the next try while saves fail, which double up to `MostRetryDelay`.
+    float retryDelay_ = 0;
+    /// Counts the tries that have been planned, so that only the last planned one is made.
+    std::uint64_t retries_ = 0;
     bool hasWriteFailed_ = false;
     bool isCleared_ = false;
     bool isNewPlayer_ = false;

@@ -4,6 +4,7 @@ import json
 import os
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -100,6 +101,36 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual(done.returncode, 1)
         self.assertRegex(done.stderr, r"\A\[error\] The refusal window could not be shown: cannot draw the window: .*\n"
                                       r"(.*\n)*xianyun: cannot use the data folder .*\n\Z")
+
+    def test_a_file_of_the_data_folder_that_is_no_file_is_refused_in_a_window_at_once(self):
+        layouts = [
+            ("PlayerData.bytes", os.mkfifo, "refused-pipe"),
+            ("PlayerData.bytes", lambda name: os.symlink("/dev/zero", name), "refused-device"),
+            ("Preferences.json", os.mkfifo, "refused-preferences"),
+        ]
+        for name, lay_out, picture in layouts:
+            with self.subTest(picture):
+                shutil.rmtree(self.data, ignore_errors=True)
+                self.data.mkdir()
+                lay_out(self.data / name)
+                self.assert_refuses_in_a_window(name, GAME, "--data-dir", self.data, picture=picture)
+
+    def test_a_quit_signal_ends_a_start_that_waits(self):
+        """A display that takes the connection and never answers holds the start; a signal still ends it."""
+        for how in signal.SIGTERM, signal.SIGINT, signal.SIGHUP:
+            with self.subTest(how.name), socket.create_server(("127.0.0.1", 0)) as server:
+                server.settimeout(PATIENCE)
+                display = f"127.0.0.1:{server.getsockname()[1] - 6000}"
+                game = subprocess.Popen([GAME, "--data-dir", self.data], env=environment(DISPLAY=display),
+                                        stderr=subprocess.DEVNULL)
+                try:
+                    connection, _ = server.accept()
+                    with connection:
+                        game.send_signal(how)
+                        self.assertEqual(game.wait(PATIENCE), -how)
+                finally:
+                    game.kill()
+                    game.wait()
 
     def test_help_and_version_need_no_display(self):
         for option, answer in [("--help", "--data-dir DIR"), ("--version", r"^xianyun \d+\.\d+")]:

@@ -1,8 +1,12 @@
 #include "engine/files/Files.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <functional>
+#include <set>
 
 #include "engine/files/Settings.h"
 #include "support/engine/EngineFixture.h"
@@ -130,6 +134,97 @@ TEST_F(FilesTest, AWriteGoesThroughNoLinkIntoAFileThatIsNotTheGamesOwn) {
         EXPECT_EQ(Files::Read(file), std::nullopt);
         EXPECT_EQ(Files::Read(other), follows ? std::nullopt : before);
     }
+}
+
+TEST_F(FilesTest, NothingThatStandsAtTheSparesNameStopsAWriteOrLeavesLitter) {
+    namespace fs = std::filesystem;
+    const auto data = folder.Path() / "saves";
+    const auto file = data / "save";
+    const auto spare = data / "save.tmp";
+    const auto names = [&] {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(data)) found.insert(entry.path().filename());
+        return found;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> layOut;
+        /// Whether it is the player's, to be left where it is.
+        bool isFolder = false;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { fs::create_directory(spare); }, true},
+        {"a folder with a file in it",
+         [&] {
+             fs::create_directory(spare);
+             folder.Write("saves/save.tmp/kept", "the player's");
+         },
+         true},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(spare.c_str(), 0600), 0); }},
+        {"a socket",
+         [&] {
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             ASSERT_LT(spare.string().size(), sizeof address.sun_path);
+             spare.string().copy(address.sun_path, sizeof address.sun_path - 1);
+             const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             ::close(listener);
+         }},
+    };
+    for (const auto& [what, layOut, isFolder] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        Files::Replace(file, "older");
+        fs::remove(spare);
+        layOut();
+        for (const std::string save : {"first", "second", "third"}) {
+            Files::Replace(file, save);
+            EXPECT_EQ(Files::Read(file), save);
+            EXPECT_EQ(names(), (std::set<std::string>{"save", "save.tmp"}))
+                << "after the " << save << " save";
+        }
+        {
+            const FullDisk disk(Files::Step::Flush);
+            EXPECT_THROW(Files::Replace(file, "fourth"), std::system_error);
+        }
+        EXPECT_EQ(Files::Read(file), "third");
+        EXPECT_THAT(names(), testing::IsSubsetOf(std::set<std::string>{"save", "save.tmp"}));
+
+        Files::Remove(file);
+        EXPECT_EQ(Files::Read(file), std::nullopt);
+        EXPECT_EQ(fs::is_directory(spare), isFolder);
+    }
+}
+
+TEST_F(FilesTest, OnlyARegularFileWithinTheBoundIsRead) {
+    namespace fs = std::filesystem;
+    const auto odd = folder.Path() / "odd";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a folder", [&] { fs::create_directory(odd); }},
+        {"a file larger than any save",
+         [&] {
+             folder.Write("odd", "");
+             fs::resize_file(odd, 64 << 20 | 1);
+         }},
+        {"a link to a device that never ends", [&] { fs::create_symlink("/dev/zero", odd); }},
+        {"a named pipe that nobody writes to", [&] { ASSERT_EQ(::mkfifo(odd.c_str(), 0600), 0); }},
+    };
+    for (const auto& [what, layOut] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(odd);
+        layOut();
+        EXPECT_THAT([&] { Files::Read(odd); }, ThrowsMessage<std::system_error>(HasSubstr(odd.string())));
+    }
+    fs::remove_all(odd);
+    fs::create_symlink(folder.Write("linked", "bytes"), odd);
+    EXPECT_EQ(Files::Read(odd), "bytes");
+}
+
+TEST_F(FilesTest, PreferencesThatAreNoFileStopTheStart) {
+    StopServices();
+    ASSERT_EQ(::mkfifo((folder.Path() / preferences).c_str(), 0600), 0);
+    EXPECT_THAT([this] { StartServices(); }, ThrowsMessage<std::system_error>(HasSubstr("Preferences.json")));
 }
 
 TEST_F(FilesTest, PreferencesKeepTheirKindsOverARestart) {

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -8,6 +9,7 @@
 #include "core/text/AesTools.h"
 #include "core/time/TimeTool.h"
 #include "engine/files/Files.h"
+#include "engine/scene/Time.h"
 #include "store/DataManagerTest.h"
 #include "support/store/StoreFixture.h"
 
@@ -18,18 +20,24 @@ using Engine::Files::Step;
 
 namespace {
 
-/// Fails one step of every write of the save.
+/// Fails one step of every write of the save, by default as a full disk does.
 struct FullDisk : Engine::Files::Interceptor {
     explicit FullDisk(Step step) : failing(step) {}
 
     int Before(Step step, const std::filesystem::path& path) override {
         if (path.filename() != "PlayerData.bytes") return 0;
-        if (step == Step::Create) ++attempts;
-        return step == failing ? ENOSPC : 0;
+        if (step == Step::Create) {
+            ++attempts;
+            times.push_back(Engine::Time::Now());
+        }
+        return step == failing ? error : 0;
     }
 
     Step failing;
+    int error = ENOSPC;
     int attempts = 0;
+    /// When each attempt began, in game seconds.
+    std::vector<double> times;
 };
 
 class SqlManagerTest : public StoreFixture {
@@ -144,9 +152,39 @@ TEST_F(SqlManagerTest, WhicheverStepOfASaveFailsTheFileIsOldOrNewAndTheSaveIsRet
             EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("No space left")));
             EXPECT_THAT(log.TakeInfos(), IsEmpty());
         }
-        RunFrame();
+        Wait(0.8);  // to the next try, a second after the failed one
         EXPECT_EQ(ItemsOnDisk(), before + 1);
         EXPECT_EQ(SqlManager::GetLastUpdateTime(), TimeTool::GetCurTime());
+    }
+}
+
+TEST_F(SqlManagerTest, AFailingSaveIsTriedAtAPaceThatSlowsAndChangesInBetweenAddNoTries) {
+    AddPlayer();
+    RunFrame();
+    const auto gapsBetween = [](const std::vector<double>& times) {
+        std::vector<long> gaps;
+        for (std::size_t i = 1; i < times.size(); ++i) gaps.push_back(std::lround(times[i] - times[i - 1]));
+        return gaps;
+    };
+    for (const int stretch : {100, 2}) {
+        SCOPED_TRACE(stretch);
+        {
+            const FullDisk disk(Step::Write);
+            // A change every second, and every frame for the first.
+            for (int frame = 0; frame < 60; ++frame) {
+                AddItem();
+                RunFrame();
+            }
+            for (int second = 1; second < stretch; ++second) {
+                AddItem();
+                Wait(1);
+            }
+            log.TakeErrors();
+            const std::vector<long> doubling = {1, 2, 4, 8, 16, 30, 30};
+            EXPECT_EQ(gapsBetween(disk.times), stretch > 2 ? doubling : std::vector<long>{1});
+        }
+        Wait(30);
+        EXPECT_EQ(ItemsOnDisk(), SqlManager::Select<DB_Item>().size());
     }
 }
 
@@ -162,36 +200,41 @@ TEST_F(SqlManagerTest, TheShutdownTriesAFailedSaveOnceMore) {
     EXPECT_EQ(ItemsOnDisk(), 1u);
 }
 
-TEST_F(SqlManagerTest, TheWatcherHearsOnceThatSavesFailAndOnceThatTheyResume) {
-    std::vector<bool> heard;
-    SqlManager::SetWatcher([&](bool isFailing) { heard.push_back(isFailing); });
+TEST_F(SqlManagerTest, TheWatcherHearsOnceThatSavesFailAndWhyAndOnceThatTheyResume) {
+    const std::optional<std::error_code> full = std::make_error_code(std::errc::no_space_on_device);
+    const std::optional<std::error_code> readOnly = std::make_error_code(std::errc::read_only_file_system);
+    std::vector<std::optional<std::error_code>> heard;
+    SqlManager::SetWatcher([&](std::optional<std::error_code> failure) { heard.push_back(failure); });
     AddItem();
     RunFrame();
     for (const auto step : {Step::Create, Step::Rename}) {
         SCOPED_TRACE(static_cast<int>(step));
         heard.clear();
         {
-            const FullDisk disk(step);
+            FullDisk disk(step);
             AddItem();
             Wait(0.2);
             AddItem();
-            Wait(0.2);
-            EXPECT_THAT(heard, ElementsAre(true));
+            Wait(2);
+            EXPECT_THAT(heard, ElementsAre(full));
+            disk.error = EROFS;
+            Wait(2);
+            EXPECT_THAT(heard, ElementsAre(full, readOnly));
             log.TakeErrors();
         }
-        RunFrame();
+        Wait(4);
         AddItem();
         Wait(0.2);
-        EXPECT_THAT(heard, ElementsAre(true, false));
+        EXPECT_THAT(heard, ElementsAre(full, readOnly, std::nullopt));
         EXPECT_EQ(ItemsOnDisk(), SqlManager::Select<DB_Item>().size());
     }
 }
 
 TEST_F(SqlManagerTest, AnExitWhileSavesFailTriesOnceAndDoesNotWaitForTheDisk) {
-    std::vector<bool> heard;
+    std::vector<std::optional<std::error_code>> heard;
     for (const bool isChangePending : {false, true}) {
         SCOPED_TRACE(isChangePending);
-        SqlManager::SetWatcher([&](bool isFailing) { heard.push_back(isFailing); });
+        SqlManager::SetWatcher([&](std::optional<std::error_code> failure) { heard.push_back(failure); });
         FullDisk disk(Step::Write);
         AddItem();
         Wait(0.2);

@@ -10,7 +10,8 @@
 struct GameEventCode {
     static constexpr std::int32_t OnGetChatMessage = 1;
     static constexpr std::int32_t OnRemoveTopChatMessage = 2;
-    /// Saves have started to fail; the store goes on trying.
+    /// Saves have started to fail, or fail for another reason now, with the `std::error_code` of the last
+    /// try; the store goes on trying.
     static constexpr std::int32_t OnSaveFailed = 3;
     /// A save has succeeded after failing.
     static constexpr std::int32_t OnSaveResumed = 4;

@@ -1,6 +1,8 @@
 #include "engine/files/Files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,23 +69,37 @@ path Resolved(path file) {
     Fail(ELOOP, "write", file);
 }
 
-/// The spare, open for writing. The old one is written over only if it is a plain file with no other name:
-/// a symbolic link, or a hard link that a backup made, leads to bytes that are not the game's to change. Any
-/// other spare is removed, never followed, and a new one made in its place.
-int OpenSpare(const path& spare) {
+/// Opens a fresh file for writing beside `name`, under a name that nothing else has, and returns that.
+int OpenFresh(path& name) {
+    std::string fresh = name.string() + "-XXXXXX";
+    const int number = ::mkostemp(fresh.data(), O_CLOEXEC);
+    if (number >= 0) name = std::move(fresh);
+    return number;
+}
+
+/// Opens the file that the write goes through, which is the spare if it can be: the old spare is written
+/// over only if it is a plain file with no other name, since a symbolic link, or a hard link that a backup
+/// made, leads to bytes that are not the game's to change. Any other spare that can be unlinked, without
+/// following it, is, and a new one is made in its place. What can be neither written over nor unlinked,
+/// such as a folder, is left standing, and `through` becomes a fresh name beside it.
+int OpenSpare(path& through) {
     // Opening a named pipe for writing would wait for a reader.
-    const int reused = ::open(spare.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int reused = ::open(through.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (reused >= 0) {
         struct stat status {};
         if (::fstat(reused, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) return reused;
         ::close(reused);
     }
-    if (::unlink(spare.c_str()) < 0 && errno != ENOENT) return -1;
-    return ::open(spare.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (::unlink(through.c_str()) == 0 || errno == ENOENT) {
+        const int made = ::open(through.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (made >= 0) return made;
+    }
+    return OpenFresh(through);
 }
 
-void WriteDurably(const path& spare, const path& file, std::string_view bytes) {
-    Descriptor out(Checked(Step::Create, file, [&] { return OpenSpare(spare); }));
+/// Writes the bytes durably into the file that `through` names, or into a fresh one that it is set to.
+void WriteDurably(path& through, const path& file, std::string_view bytes) {
+    Descriptor out(Checked(Step::Create, file, [&] { return OpenSpare(through); }));
     const auto size = static_cast<off_t>(bytes.size());
     while (!bytes.empty()) {
         const auto written =
@@ -95,27 +111,51 @@ void WriteDurably(const path& spare, const path& file, std::string_view bytes) {
     Checked(Step::Close, file, [&] { return out.Close(); });
 }
 
-/// Swaps the two names in one step, or renames where that cannot be done: there is no file yet, or the file
-/// system cannot swap.
-int TakePlace(const path& spare, const path& file) {
-    const int swapped = ::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE);
-    if (swapped == 0 || (errno != ENOENT && errno != EINVAL && errno != ENOSYS)) return swapped;
-    return ::rename(spare.c_str(), file.c_str());
+/// Swaps the spare's name with the file's in one step, or renames where that cannot be done: there is no
+/// file yet, or the file system cannot swap. A fresh name is renamed over the file, so that it keeps nothing.
+int TakePlace(const path& through, const path& spare, const path& file) {
+    if (through == spare) {
+        const int swapped = ::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE);
+        if (swapped == 0 || (errno != ENOENT && errno != EINVAL && errno != ENOSYS)) return swapped;
+    }
+    return ::rename(through.c_str(), file.c_str());
 }
 
-}  // namespace
+/// Unlinks what `Replace` left beside a file, unless that is a folder, which is not the game's.
+void RemoveSpare(const path& spare) {
+    if (::unlink(spare.c_str()) < 0 && errno != ENOENT && errno != EISDIR) Fail(errno, "remove", spare);
+}
 
-std::optional<std::string> Read(const path& file) {
-    const Descriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.Number() < 0) {
-        if (errno == ENOENT) return std::nullopt;
-        Fail(errno, "read", file);
-    }
+/// Opens a file for reading with `flags` besides. A named pipe would wait at its opening for a writer, and a
+/// terminal might become the game's own.
+int OpenToRead(const path& file, int flags) {
+    return ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
+}
+
+/// The kind and size of the file open in `in`, asked of the open file: its name may have been given to
+/// something else meanwhile.
+struct stat StatusOf(const Descriptor& in, const path& file) {
+    struct stat status {};
+    if (::fstat(in.Number(), &status) < 0) Fail(errno, "read", file);
+    return status;
+}
+
+/// The bytes of the regular file open in `in`, whose status is `status`, up to `ReadBound`.
+std::string ReadWhole(const Descriptor& in, const struct stat& status, const path& file) {
+    const auto tooLarge = [&] {
+        return Unfit(
+            EFBIG, file,
+            fmt::format("cannot read {}, which is larger than {} MiB", file.string(), ReadBound >> 20));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > ReadBound) throw tooLarge();
+
     std::string bytes;
     std::array<char, 65536> buffer;
     while (const auto count = ::read(in.Number(), buffer.data(), buffer.size())) {
         if (count > 0) {
             bytes.append(buffer.data(), static_cast<std::size_t>(count));
+            // The file may grow while it is read.
+            if (bytes.size() > ReadBound) throw tooLarge();
         } else if (errno != EINTR) {
             Fail(errno, "read", file);
         }
@@ -123,12 +163,29 @@ std::optional<std::string> Read(const path& file) {
     return bytes;
 }
 
+}  // namespace
+
+std::optional<std::string> Read(const path& file) {
+    const Descriptor in(OpenToRead(file, 0));
+    if (in.Number() < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        Fail(errno, "read", file);
+    }
+    const auto status = StatusOf(in, file);
+    if (!S_ISREG(status.st_mode)) {
+        throw Unfit(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, file,
+                    "cannot read " + file.string() + ", which is not a regular file");
+    }
+    return ReadWhole(in, status, file);
+}
+
 void Replace(const path& link, std::string_view bytes) {
     const path file = Resolved(link);
     const path spare = SpareOf(file);
+    path through = spare;
     try {
-        WriteDurably(spare, file, bytes);
-        Checked(Step::Rename, file, [&] { return TakePlace(spare, file); });
+        WriteDurably(through, file, bytes);
+        Checked(Step::Rename, file, [&] { return TakePlace(through, spare, file); });
         const path folderPath = std::filesystem::absolute(file).parent_path();
         const Descriptor folder(Checked(Step::OpenFolder, file, [&] {
             return ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -136,15 +193,16 @@ void Replace(const path& link, std::string_view bytes) {
         Checked(Step::FlushFolder, file, [&] { return ::fsync(folder.Number()); });
     } catch (const std::system_error&) {
         // Until the folder is flushed, the disk may still name the spare as the file, so it is never written
-        // over.
-        ::unlink(spare.c_str());
+        // over; and a fresh name is left to nobody.
+        ::unlink(through.c_str());
         throw;
     }
 }
 
 void Remove(const path& link) {
     const path file = Resolved(link);
-    for (const auto& made : {file, SpareOf(file), SpareOf(link)}) std::filesystem::remove(made);
+    std::filesystem::remove(file);
+    for (const auto& spare : {SpareOf(file), SpareOf(link)}) RemoveSpare(spare);
 }
 
 path Behind(const path& link) {
@@ -156,28 +214,15 @@ path SpareBeside(const path& link) {
 }
 
 std::optional<std::string> ReadPlain(const path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) return std::nullopt;
-    // Checked again on the opened file, which may have been swapped for something else in between.
-    const Descriptor in(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor in(OpenToRead(file, O_NOFOLLOW));
     if (in.Number() < 0) {
-        if (errno == ENOENT || errno == ELOOP) return std::nullopt;
+        // A symbolic link, and a socket, which cannot be opened at all.
+        if (errno == ENOENT || errno == ELOOP || errno == ENXIO) return std::nullopt;
         Fail(errno, "read", file);
     }
-    struct stat status {};
-    if (::fstat(in.Number(), &status) < 0) Fail(errno, "read", file);
+    const auto status = StatusOf(in, file);
     if (!S_ISREG(status.st_mode)) return std::nullopt;
-
-    std::string bytes;
-    std::array<char, 65536> buffer;
-    while (const auto count = ::read(in.Number(), buffer.data(), buffer.size())) {
-        if (count > 0) {
-            bytes.append(buffer.data(), static_cast<std::size_t>(count));
-        } else if (errno != EINTR) {
-            Fail(errno, "read", file);
-        }
-    }
-    return bytes;
+    return ReadWhole(in, status, file);
 }
 
 }  // namespace Engine::Files

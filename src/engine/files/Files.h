@@ -1,26 +1,47 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/Service.h"
 
 /// Whole-file reads and writes. Every failure is a std::system_error that names the file.
 namespace Engine::Files {
 
-/// The bytes of a file, or nothing if there is no such file.
+/// The most bytes that `Read` takes: 64 MiB, some fifty times a late-game save.
+inline constexpr std::uintmax_t ReadBound = std::uintmax_t{64} << 20;
+
+/// What `Read` finds at a name that is not a file it can take whole: a folder, a pipe, a device or a socket,
+/// or a file larger than `ReadBound`. Reading one could wait for a writer for ever, or never end.
+class Unfit : public std::system_error {
+public:
+    Unfit(int error, std::filesystem::path file, const std::string& what)
+        : std::system_error(error, std::generic_category(), what), file_(std::move(file)) {}
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    std::filesystem::path file_;
+};
+
+/// The bytes of a regular file, or nothing if there is no such file. What else stands at the name is opened
+/// without waiting, and throws `Unfit` unread.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 /// Replaces a file so that a crash, a power cut or a full disk leaves either the old bytes or the new. The
 /// old bytes stay beside it, under the name of the next write, until that write goes over them; a spare that
-/// is a link, or has a second name, is never written through but replaced by a new one. A file that is a
-/// symbolic link is written where the link leads.
+/// is a link, or has a second name, is never written through but replaced by a new one. Whatever stands at
+/// the spare's name and cannot be replaced, such as a folder, stays: the write then goes through a fresh
+/// name, which takes the file's place and keeps nothing. A file that is a symbolic link is written where the
+/// link leads.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
 
 /// Removes a file that `Replace` wrote, with the bytes that it kept beside it. A link stays; what it leads to
-/// goes.
+/// goes. A folder at the spare's name stays too.
 void Remove(const std::filesystem::path& path);
 
 /// The file that holds the bytes of `path`: the file itself, or the end of the symbolic links that it is.
@@ -30,7 +51,8 @@ std::filesystem::path Behind(const std::filesystem::path& path);
 std::filesystem::path SpareBeside(const std::filesystem::path& path);
 
 /// The bytes of a plain file, or nothing if there is none at `path`. A symbolic link is not followed, and a
-/// pipe, a device or a folder is not opened, so the call never waits.
+/// pipe, a device, a socket or a folder is not read, so the call never waits. A file larger than `ReadBound`
+/// throws `Unfit`, as for `Read`.
 std::optional<std::string> ReadPlain(const std::filesystem::path& path);
 
 /// The system calls of `Replace`, in order.

@@ -14,6 +14,9 @@ namespace Engine {
 PlayerPrefs::PlayerPrefs(std::filesystem::path file) : file_(std::move(file)) {
     try {
         Load();
+    } catch (const Files::Unfit&) {
+        // Something else at the file's name is for the player to see, not to be written over.
+        throw;
     } catch (const std::exception& error) {
         values_.clear();
         Log::Error(fmt::format("Ignoring the damaged preferences in {}: {}", file_.string(), error.what()));

@@ -14,7 +14,8 @@ namespace Engine {
 /// fallback. Changes reach the file at the end of the frame.
 class PlayerPrefs : public Service<PlayerPrefs> {
 public:
-    /// A damaged file is logged and reads as empty.
+    /// A damaged file is logged and reads as empty; something that is no file, as `Files::Read` tells,
+    /// throws.
     explicit PlayerPrefs(std::filesystem::path file);
     ~PlayerPrefs();
 

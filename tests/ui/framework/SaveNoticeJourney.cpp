@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <tuple>
 
 #include "engine/files/Files.h"
 #include "support/screen/ScreenFixture.h"
@@ -9,20 +10,30 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
-/// A data folder that has become read-only: no save can even begin.
-struct ReadOnlyFolder : Engine::Files::Interceptor {
+/// A data folder in which no save can even begin, by default because it has become read-only.
+struct FailingFolder : Engine::Files::Interceptor {
+    explicit FailingFolder(int cause = EROFS) : error(cause) {}
+
     int Before(Engine::Files::Step step, const std::filesystem::path&) override {
-        return step == Engine::Files::Step::Create ? EROFS : 0;
+        return step == Engine::Files::Step::Create ? error : 0;
     }
+
+    int error;
 };
 
 class SaveNoticeJourney : public ScreenFixture {
 protected:
     static constexpr const char* Band = "saveNotice/band";
     static constexpr std::uint32_t Pill = 2011001;
+
+    /// Plays until a save succeeds again, which is the next try, at most half a minute away.
+    void WaitForTheNextTry() {
+        for (int frame = 0; IsShown(Band) && frame < 30 * 60; ++frame) RunFrame();
+    }
 };
 
 TEST_F(SaveNoticeJourney, ALineStaysOverEveryPageWhileSavesFailAndATipTellsWhenTheyResume) {
@@ -30,11 +41,11 @@ TEST_F(SaveNoticeJourney, ALineStaysOverEveryPageWhileSavesFailAndATipTellsWhenT
     Wait(3);
     EXPECT_FALSE(IsShown(Band));
     {
-        const ReadOnlyFolder readOnly;
+        const FailingFolder readOnly;
         Give(Pill, 1);
         RunFrame();
         ASSERT_TRUE(IsShown(Band));
-        EXPECT_EQ(Text(std::string(Band) + "/text"), SaveNotice::FailingText);
+        EXPECT_THAT(Text(std::string(Band) + "/text"), HasSubstr("可以写入"));
         EXPECT_THAT(robot().CoveredControls("MainPage2"), IsEmpty());
         Shot("save-failing-hub");
 
@@ -47,7 +58,7 @@ TEST_F(SaveNoticeJourney, ALineStaysOverEveryPageWhileSavesFailAndATipTellsWhenT
         Shot("save-failing-bag");
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
     }
-    RunFrame();
+    WaitForTheNextTry();
     EXPECT_FALSE(IsShown(Band));
     EXPECT_EQ(Tip(), SaveNotice::ResumedText);
     Shot("save-resumed");
@@ -55,6 +66,40 @@ TEST_F(SaveNoticeJourney, ALineStaysOverEveryPageWhileSavesFailAndATipTellsWhenT
     Tap("BagPage/content/title/btnClose");
     Wait(3);
     EXPECT_FALSE(IsShown(Band));
+}
+
+TEST_F(SaveNoticeJourney, TheLineAdvisesWhatFitsTheCause) {
+    CreateRole();
+    Wait(3);
+    constexpr const char* room = "腾出磁盘空间";
+    constexpr const char* writable = "可以写入";
+    const std::tuple<const char*, int, const char*> causes[] = {
+        {"full", ENOSPC, room},
+        {"quota", EDQUOT, room},
+        {"read-only", EROFS, writable},
+        {"forbidden", EACCES, writable},
+        {"not-permitted", EPERM, writable},
+        {"other", EIO, nullptr},
+    };
+    for (const auto& [name, error, advice] : causes) {
+        SCOPED_TRACE(name);
+        {
+            const FailingFolder failing(error);
+            Give(Pill, 1);
+            RunFrame();
+            ASSERT_TRUE(IsShown(Band));
+            const auto line = Text(std::string(Band) + "/text");
+            EXPECT_THAT(line, StartsWith("无法存档,正在重试:"));
+            for (const char* each : {room, writable}) {
+                EXPECT_EQ(line.find(each) != std::string::npos, each == advice) << line;
+            }
+            EXPECT_THAT(robot().CoveredControls("MainPage2"), IsEmpty());
+            Shot(std::string("save-failing-") + name);
+            log.TakeErrors();
+        }
+        WaitForTheNextTry();
+        EXPECT_FALSE(IsShown(Band));
+    }
 }
 
 }  // namespace
