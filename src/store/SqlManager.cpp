@@ -134,21 +134,23 @@ SqlManager::Opened SqlManager::SetDamagedSaveAside() {
     while (IsTaken(aside("")) || IsTaken(aside(".spare"))) ++stamp;
 
     SetAside found{.damaged = aside("")};
-    std::filesystem::rename(file, found.damaged);
     if (opens) {
         // Renamed rather than copied, so that no save goes over the only good copy before a new one exists.
-        std::filesystem::rename(spare, file);
+        Engine::Files::SetAside(file, found.damaged, spare);
         found.isSpareOpened = true;
         Log::Error(fmt::format("The save is damaged and has been moved to {}; the save before it is opened",
                                found.damaged.string()));
     } else if (isKeptAside) {
         found.spare = aside(".spare");
-        std::filesystem::rename(spare, found.spare);
+        // The spare first: a start cut short after it still finds the damaged save, and sets it aside then.
+        Engine::Files::SetAside(spare, found.spare);
+        Engine::Files::SetAside(file, found.damaged);
         Log::Error(fmt::format(
             "The save is damaged and has been moved to {}, and the save before it, which cannot be opened "
             "either, to {}",
             found.damaged.string(), found.spare.string()));
     } else {
+        Engine::Files::SetAside(file, found.damaged);
         Log::Error(fmt::format("The save is damaged and has been moved to {}", found.damaged.string()));
     }
     setAside_ = std::move(found);

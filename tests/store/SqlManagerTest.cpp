@@ -5,6 +5,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <set>
 
 #include "core/text/AesTools.h"
 #include "core/time/TimeTool.h"
@@ -398,6 +399,55 @@ TEST_F(SqlManagerTest, TheSpareOfADamagedSaveIsOpenedIfItSignsInAndIsNeverWritte
             if (fs::exists(backup)) {
                 EXPECT_EQ(Engine::Files::Read(backup), good);
             }
+        }
+    }
+}
+
+/// A start that ends at any step of setting a damaged save aside, as a crash or a kill would end it, loses no
+/// copy: the next start opens the good spare, or keeps the damaged save and the bad spare both.
+TEST_F(SqlManagerTest, AStartCutShortWhileItSetsADamagedSaveAsideLosesNoCopy) {
+    namespace fs = std::filesystem;
+    /// Fails the rename of a given count, and lets the others through, as a crash just before it would.
+    struct CutShort : Engine::Files::Interceptor {
+        explicit CutShort(int cut) : left(cut) {}
+        int Before(Step step, const fs::path&) override {
+            return step == Step::Rename && --left == 0 ? EIO : 0;
+        }
+        int left;
+    };
+    const auto damaged = AesTools::EncryptString("{\"a\":");
+    const auto badSpare = std::string("not a save");
+    const auto bytesInFolder = [&] {
+        std::multiset<std::string> all;
+        for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+            if (entry.path().filename().string().starts_with("PlayerData"))
+                all.insert(*Engine::Files::Read(entry));
+        return all;
+    };
+    for (const bool isGood : {true, false}) {
+        for (const int cut : {1, 2}) {
+            SCOPED_TRACE(fmt::format("{} spare, cut before rename {}", isGood ? "good" : "bad", cut));
+            StopServices();
+            for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+                if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+            const auto spare = isGood ? Golden("bytes") : badSpare;
+            Engine::Files::Replace(SaveFile(), spare);
+            Engine::Files::Replace(SaveFile(), damaged);
+            {
+                const CutShort crash(cut);
+                EXPECT_ANY_THROW(StartServices());
+            }
+            Restart();
+            EXPECT_EQ(SqlManager::IsNewPlayer(), !isGood);
+            if (!isGood) AddPlayer();
+            AddItem();
+            RunFrame();
+            AddItem();
+            RunFrame();
+            const auto kept = bytesInFolder();
+            EXPECT_TRUE(kept.contains(damaged));
+            EXPECT_EQ(kept.contains(badSpare), !isGood);
+            log.TakeErrors();
         }
     }
 }

@@ -213,6 +213,23 @@ path SpareBeside(const path& link) {
     return SpareOf(Resolved(link));
 }
 
+void SetAside(const path& file, const path& aside, const std::optional<path>& replacement) {
+    // With a replacement, the old bytes take their second name before the first is given away, so that the
+    // file's name never stands empty between the two steps: a start that finds no file there would begin
+    // afresh and write its first save over the replacement. Where the file system has no hard links, they
+    // are renamed.
+    const auto linked = [&] {
+        const int result = ::link(file.c_str(), aside.c_str());
+        const bool hasNoLinks = errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK;
+        return result < 0 && hasNoLinks ? ::rename(file.c_str(), aside.c_str()) : result;
+    };
+    Checked(Step::Rename, file,
+            [&] { return replacement ? linked() : ::rename(file.c_str(), aside.c_str()); });
+    if (replacement) {
+        Checked(Step::Rename, file, [&] { return ::rename(replacement->c_str(), file.c_str()); });
+    }
+}
+
 std::optional<std::string> ReadPlain(const path& file) {
     const Descriptor in(OpenToRead(file, O_NOFOLLOW));
     if (in.Number() < 0) {

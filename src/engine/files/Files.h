@@ -55,10 +55,17 @@ std::filesystem::path SpareBeside(const std::filesystem::path& path);
 /// throws `Unfit`, as for `Read`.
 std::optional<std::string> ReadPlain(const std::filesystem::path& path);
 
-/// The system calls of `Replace`, in order.
+/// Gives `file` the name `aside` instead and puts `replacement`, if there is one, in its place. A crash at
+/// any moment leaves the old bytes or the replacement's at `file`'s name, and loses neither. Of two files to
+/// set aside, move first the one that no later start looks for.
+void SetAside(const std::filesystem::path& file, const std::filesystem::path& aside,
+              const std::optional<std::filesystem::path>& replacement = std::nullopt);
+
+/// The system calls of `Replace`, in order; `SetAside` renames as `Rename` too.
 enum class Step { Create, Write, Flush, Close, Rename, OpenFolder, FlushFolder };
 
-/// While one of these exists, it is asked before each step of `Replace`, so that a test can fail that step.
+/// While one of these exists, it is asked before each step of `Replace` and `SetAside`, so that a test can
+/// fail that step.
 class Interceptor : public Service<Interceptor> {
 public:
     virtual ~Interceptor() = default;
