@@ -42,16 +42,15 @@ void PlayOnDesktop(std::optional<std::filesystem::path> dataFolder, const Action
         App app(openFirstPage);
         hasStarted = true;
         Platform::RunMainLoop(stage, quitSignals);
-    } catch (const Engine::Files::Unfit& error) {
-        if (!hasStarted && IsIn(error.file(), *dataFolder)) {
-            Platform::ShowRefusal(Platform::StartRefusal(error.what(), UnfitAdvice), quitSignals);
-        } else if (!hasStarted) {
-            Platform::ShowRefusal(error, quitSignals);
-        }
-        throw;
     } catch (const std::exception& error) {
         // Started from the desktop's menu, the player has no terminal to read the reason in.
-        if (!hasStarted) Platform::ShowRefusal(error, quitSignals);
+        if (hasStarted) throw;
+        const auto* const unfit = dynamic_cast<const Engine::Files::Unfit*>(&error);
+        if (unfit && IsIn(unfit->file(), *dataFolder)) {
+            Platform::ShowRefusal(Platform::StartRefusal(error.what(), UnfitAdvice), quitSignals);
+        } else {
+            Platform::ShowRefusal(error, quitSignals);
+        }
         throw;
     }
 }
