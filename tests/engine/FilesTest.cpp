@@ -5,7 +5,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "engine/files/Settings.h"
@@ -31,6 +33,28 @@ struct FullDisk : Files::Interceptor {
 
     Files::Step failing;
 };
+
+/// Answers each step that it is given with its error number, and lets the others run.
+struct FailingCalls : Files::Interceptor {
+    explicit FailingCalls(std::map<Files::Step, int> answers) : errors(std::move(answers)) {}
+
+    int Before(Files::Step step, const std::filesystem::path&) override {
+        const auto found = errors.find(step);
+        return found == errors.end() ? 0 : found->second;
+    }
+
+    std::map<Files::Step, int> errors;
+};
+
+/// Leaves a socket at `path`, bound by nobody once this returns.
+void MakeSocket(const std::filesystem::path& path) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    ASSERT_LT(path.string().size(), sizeof address.sun_path);
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(listener);
+}
 
 class FilesTest : public EngineFixture {
 protected:
@@ -161,15 +185,7 @@ TEST_F(FilesTest, NothingThatStandsAtTheSparesNameStopsAWriteOrLeavesLitter) {
          },
          true},
         {"a named pipe", [&] { ASSERT_EQ(::mkfifo(spare.c_str(), 0600), 0); }},
-        {"a socket",
-         [&] {
-             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-             ASSERT_LT(spare.string().size(), sizeof address.sun_path);
-             spare.string().copy(address.sun_path, sizeof address.sun_path - 1);
-             const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-             ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-             ::close(listener);
-         }},
+        {"a socket", [&] { MakeSocket(spare); }},
     };
     for (const auto& [what, layOut, isFolder] : cases) {
         SCOPED_TRACE(what);
@@ -197,24 +213,100 @@ TEST_F(FilesTest, NothingThatStandsAtTheSparesNameStopsAWriteOrLeavesLitter) {
     }
 }
 
+TEST_F(FilesTest, AFileSystemThatRefusesToShortenAFileStillTakesEverySave) {
+    namespace fs = std::filesystem;
+    const auto data = folder.Path() / "saves";
+    const auto file = data / "save";
+    const auto spare = data / "save.tmp";
+    fs::create_directories(data);
+    const auto fileNumber = [](const fs::path& path) {
+        struct stat status {};
+        EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+        return status.st_ino;
+    };
+    const FailingCalls refused({{Files::Step::Truncate, EPERM}});
+    std::string before;
+    for (const std::string save : {"a first save", "a second, longer save", "shorter", "", "a last save"}) {
+        SCOPED_TRACE(save);
+        // A spare that is no longer than the new bytes needs no shortening, and is written over.
+        const bool isReused = fs::exists(spare) && fs::file_size(spare) <= save.size();
+        const auto reused = isReused ? fileNumber(spare) : 0;
+        Files::Replace(file, save);
+        EXPECT_EQ(Files::Read(file), save);
+        if (isReused) {
+            EXPECT_EQ(fileNumber(file), reused);
+        }
+        if (fs::exists(spare)) {
+            EXPECT_EQ(Files::Read(spare), before);
+        }
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(data)) names.insert(entry.path().filename());
+        EXPECT_THAT(names, testing::IsSubsetOf(std::set<std::string>{"save", "save.tmp"}));
+        before = save;
+    }
+}
+
+TEST_F(FilesTest, WhateverMakesALinkFailTheFileIsSetAsideByARename) {
+    namespace fs = std::filesystem;
+    const auto file = folder.Path() / "save";
+    const auto aside = folder.Path() / "save.damaged";
+    const auto replacement = folder.Path() / "save.tmp";
+    for (const int error : {0, ENOSYS, EPERM, EOPNOTSUPP, EMLINK, EIO, EACCES}) {
+        SCOPED_TRACE(std::strerror(error));
+        fs::remove(aside);
+        folder.Write("save", "damaged");
+        folder.Write("save.tmp", "the save before");
+        const FailingCalls refused({{Files::Step::Link, error}});
+        Files::SetAside(file, aside, replacement);
+        EXPECT_EQ(Files::Read(aside), "damaged");
+        EXPECT_EQ(Files::Read(file), "the save before");
+        EXPECT_FALSE(fs::exists(replacement));
+    }
+    // A name that is taken is no missing link, and is not renamed over.
+    folder.Write("save.tmp", "a newer spare");
+    EXPECT_THROW(Files::SetAside(file, aside, replacement), std::system_error);
+    EXPECT_EQ(Files::Read(aside), "damaged");
+    EXPECT_EQ(Files::Read(file), "the save before");
+    EXPECT_EQ(Files::Read(replacement), "a newer spare");
+}
+
 TEST_F(FilesTest, OnlyARegularFileWithinTheBoundIsRead) {
     namespace fs = std::filesystem;
+    using Kind = Files::Unfit::Kind;
     const auto odd = folder.Path() / "odd";
-    const std::pair<const char*, std::function<void()>> cases[] = {
-        {"a folder", [&] { fs::create_directory(odd); }},
+    struct Case {
+        const char* what;
+        std::function<void()> layOut;
+        Kind kind;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { fs::create_directory(odd); }, Kind::Folder, "a folder"},
         {"a file larger than any save",
          [&] {
              folder.Write("odd", "");
              fs::resize_file(odd, 64 << 20 | 1);
-         }},
-        {"a link to a device that never ends", [&] { fs::create_symlink("/dev/zero", odd); }},
-        {"a named pipe that nobody writes to", [&] { ASSERT_EQ(::mkfifo(odd.c_str(), 0600), 0); }},
+         },
+         Kind::TooLarge, "larger than 64 MiB"},
+        {"a link to a device that never ends", [&] { fs::create_symlink("/dev/zero", odd); }, Kind::Device,
+         "a device"},
+        {"a named pipe that nobody writes to", [&] { ASSERT_EQ(::mkfifo(odd.c_str(), 0600), 0); }, Kind::Pipe,
+         "a named pipe"},
+        {"a socket", [&] { MakeSocket(odd); }, Kind::Socket, "a socket"},
     };
-    for (const auto& [what, layOut] : cases) {
+    for (const auto& [what, layOut, kind, said] : cases) {
         SCOPED_TRACE(what);
         fs::remove_all(odd);
         layOut();
-        EXPECT_THAT([&] { Files::Read(odd); }, ThrowsMessage<std::system_error>(HasSubstr(odd.string())));
+        try {
+            Files::Read(odd);
+            ADD_FAILURE() << "read";
+        } catch (const Files::Unfit& unfit) {
+            EXPECT_EQ(unfit.kind(), kind);
+            EXPECT_EQ(unfit.file(), odd);
+            EXPECT_EQ(std::string(unfit.what()),
+                      fmt::format("cannot read {}, which is {}", odd.string(), said));
+        }
     }
     fs::remove_all(odd);
     fs::create_symlink(folder.Write("linked", "bytes"), odd);
@@ -222,9 +314,18 @@ TEST_F(FilesTest, OnlyARegularFileWithinTheBoundIsRead) {
 }
 
 TEST_F(FilesTest, PreferencesThatAreNoFileStopTheStart) {
-    StopServices();
-    ASSERT_EQ(::mkfifo((folder.Path() / preferences).c_str(), 0600), 0);
-    EXPECT_THAT([this] { StartServices(); }, ThrowsMessage<std::system_error>(HasSubstr("Preferences.json")));
+    const auto file = folder.Path() / preferences;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a socket", [&] { MakeSocket(file); }},
+    };
+    for (const auto& [what, layOut] : cases) {
+        SCOPED_TRACE(what);
+        StopServices();
+        std::filesystem::remove(file);
+        layOut();
+        EXPECT_THAT([this] { StartServices(); }, ThrowsMessage<Files::Unfit>(HasSubstr("Preferences.json")));
+    }
 }
 
 TEST_F(FilesTest, PreferencesKeepTheirKindsOverARestart) {

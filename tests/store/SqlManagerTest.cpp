@@ -407,11 +407,11 @@ TEST_F(SqlManagerTest, TheSpareOfADamagedSaveIsOpenedIfItSignsInAndIsNeverWritte
 /// copy: the next start opens the good spare, or keeps the damaged save and the bad spare both.
 TEST_F(SqlManagerTest, AStartCutShortWhileItSetsADamagedSaveAsideLosesNoCopy) {
     namespace fs = std::filesystem;
-    /// Fails the rename of a given count, and lets the others through, as a crash just before it would.
+    /// Fails the rename or link of a given count and every one after it, as a crash just before it would.
     struct CutShort : Engine::Files::Interceptor {
         explicit CutShort(int cut) : left(cut) {}
         int Before(Step step, const fs::path&) override {
-            return step == Step::Rename && --left == 0 ? EIO : 0;
+            return (step == Step::Rename || step == Step::Link) && --left <= 0 ? EIO : 0;
         }
         int left;
     };

@@ -37,14 +37,25 @@ private:
     throw std::system_error(error, std::generic_category(), "cannot " + verb + " " + file.string());
 }
 
-/// Makes one system call towards replacing `file`, again if a signal interrupts it, and checks the result.
+/// Makes one system call towards replacing `file`, again if a signal interrupts it. While an interceptor
+/// exists, it may make the call fail instead, as the file system would. A failure leaves the error in errno.
 template <class Call>
-auto Checked(Step step, const path& file, Call call) {
+auto Attempted(Step step, const path& file, Call call) -> decltype(call()) {
     if (Interceptor::Exists()) {
-        if (const int error = Interceptor::Current().Before(step, file)) Fail(error, "write", file);
+        if (const int error = Interceptor::Current().Before(step, file)) {
+            errno = error;
+            return -1;
+        }
     }
     auto result = call();
     while (result < 0 && errno == EINTR) result = call();
+    return result;
+}
+
+/// Makes one system call towards replacing `file`, as `Attempted` does, and throws if it fails.
+template <class Call>
+auto Checked(Step step, const path& file, Call call) {
+    const auto result = Attempted(step, file, call);
     if (result < 0) Fail(errno, "write", file);
     return result;
 }
@@ -77,11 +88,20 @@ int OpenFresh(path& name) {
     return number;
 }
 
+/// Opens a new file at `through`'s name, in place of whatever stands there if that can be unlinked without
+/// following it. What can be neither written over nor unlinked, such as a folder, is left standing, and
+/// `through` becomes a fresh name beside it.
+int OpenNew(path& through) {
+    if (::unlink(through.c_str()) == 0 || errno == ENOENT) {
+        const int made = ::open(through.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (made >= 0) return made;
+    }
+    return OpenFresh(through);
+}
+
 /// Opens the file that the write goes through, which is the spare if it can be: the old spare is written
 /// over only if it is a plain file with no other name, since a symbolic link, or a hard link that a backup
-/// made, leads to bytes that are not the game's to change. Any other spare that can be unlinked, without
-/// following it, is, and a new one is made in its place. What can be neither written over nor unlinked,
-/// such as a folder, is left standing, and `through` becomes a fresh name beside it.
+/// made, leads to bytes that are not the game's to change. Any other spare is replaced by a new one.
 int OpenSpare(path& through) {
     // Opening a named pipe for writing would wait for a reader.
     const int reused = ::open(through.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -90,23 +110,29 @@ int OpenSpare(path& through) {
         if (::fstat(reused, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) return reused;
         ::close(reused);
     }
-    if (::unlink(through.c_str()) == 0 || errno == ENOENT) {
-        const int made = ::open(through.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (made >= 0) return made;
-    }
-    return OpenFresh(through);
+    return OpenNew(through);
+}
+
+/// Opens the file that `size` bytes are written through, no longer than them. A spare that is longer is
+/// shortened first; where the file system refuses that, as some do even for a file of their own making, a
+/// new file takes the spare's place, which needs no shortening.
+int OpenToWrite(path& through, const path& file, off_t size) {
+    const int number = Checked(Step::Create, file, [&] { return OpenSpare(through); });
+    struct stat status {};
+    if (::fstat(number, &status) == 0 && status.st_size <= size) return number;
+    if (Attempted(Step::Truncate, file, [&] { return ::ftruncate(number, size); }) == 0) return number;
+    ::close(number);
+    return Checked(Step::Create, file, [&] { return OpenNew(through); });
 }
 
 /// Writes the bytes durably into the file that `through` names, or into a fresh one that it is set to.
 void WriteDurably(path& through, const path& file, std::string_view bytes) {
-    Descriptor out(Checked(Step::Create, file, [&] { return OpenSpare(through); }));
-    const auto size = static_cast<off_t>(bytes.size());
+    Descriptor out(OpenToWrite(through, file, static_cast<off_t>(bytes.size())));
     while (!bytes.empty()) {
         const auto written =
             Checked(Step::Write, file, [&] { return ::write(out.Number(), bytes.data(), bytes.size()); });
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    Checked(Step::Write, file, [&] { return ::ftruncate(out.Number(), size); });
     Checked(Step::Flush, file, [&] { return ::fsync(out.Number()); });
     Checked(Step::Close, file, [&] { return out.Close(); });
 }
@@ -140,14 +166,17 @@ struct stat StatusOf(const Descriptor& in, const path& file) {
     return status;
 }
 
+/// What stands at a name that is no regular file, by its mode.
+Unfit::Kind KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return Unfit::Kind::Folder;
+    if (S_ISFIFO(mode)) return Unfit::Kind::Pipe;
+    if (S_ISSOCK(mode)) return Unfit::Kind::Socket;
+    return Unfit::Kind::Device;
+}
+
 /// The bytes of the regular file open in `in`, whose status is `status`, up to `ReadBound`.
 std::string ReadWhole(const Descriptor& in, const struct stat& status, const path& file) {
-    const auto tooLarge = [&] {
-        return Unfit(
-            EFBIG, file,
-            fmt::format("cannot read {}, which is larger than {} MiB", file.string(), ReadBound >> 20));
-    };
-    if (static_cast<std::uintmax_t>(status.st_size) > ReadBound) throw tooLarge();
+    if (static_cast<std::uintmax_t>(status.st_size) > ReadBound) throw Unfit(Unfit::Kind::TooLarge, file);
 
     std::string bytes;
     std::array<char, 65536> buffer;
@@ -155,7 +184,7 @@ std::string ReadWhole(const Descriptor& in, const struct stat& status, const pat
         if (count > 0) {
             bytes.append(buffer.data(), static_cast<std::size_t>(count));
             // The file may grow while it is read.
-            if (bytes.size() > ReadBound) throw tooLarge();
+            if (bytes.size() > ReadBound) throw Unfit(Unfit::Kind::TooLarge, file);
         } else if (errno != EINTR) {
             Fail(errno, "read", file);
         }
@@ -163,19 +192,50 @@ std::string ReadWhole(const Descriptor& in, const struct stat& status, const pat
     return bytes;
 }
 
+/// The error number of an unfit file, whose own text `Unfit` leaves out.
+int ErrorOf(Unfit::Kind kind) {
+    switch (kind) {
+        case Unfit::Kind::Folder: return EISDIR;
+        case Unfit::Kind::Socket: return ENXIO;
+        case Unfit::Kind::TooLarge: return EFBIG;
+        default: return EINVAL;
+    }
+}
+
+/// How `Unfit` names what stands at the name.
+std::string Described(Unfit::Kind kind) {
+    switch (kind) {
+        case Unfit::Kind::Folder: return "which is a folder";
+        case Unfit::Kind::Pipe: return "which is a named pipe";
+        case Unfit::Kind::Socket: return "which is a socket";
+        case Unfit::Kind::Device: return "which is a device";
+        case Unfit::Kind::TooLarge: return fmt::format("which is larger than {} MiB", ReadBound >> 20);
+    }
+    return "which is not a regular file";
+}
+
 }  // namespace
+
+Unfit::Unfit(Kind kind, path file)
+    : std::system_error(ErrorOf(kind), std::generic_category()),
+      kind_(kind),
+      file_(std::move(file)),
+      text_(fmt::format("cannot read {}, {}", file_.string(), Described(kind))) {}
 
 std::optional<std::string> Read(const path& file) {
     const Descriptor in(OpenToRead(file, 0));
     if (in.Number() < 0) {
         if (errno == ENOENT) return std::nullopt;
+        // A socket cannot be opened at all, and nor can a device with nothing behind it.
+        if (errno == ENXIO) {
+            struct stat status {};
+            throw Unfit(::stat(file.c_str(), &status) == 0 ? KindOf(status.st_mode) : Unfit::Kind::Device,
+                        file);
+        }
         Fail(errno, "read", file);
     }
     const auto status = StatusOf(in, file);
-    if (!S_ISREG(status.st_mode)) {
-        throw Unfit(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, file,
-                    "cannot read " + file.string() + ", which is not a regular file");
-    }
+    if (!S_ISREG(status.st_mode)) throw Unfit(KindOf(status.st_mode), file);
     return ReadWhole(in, status, file);
 }
 
@@ -214,20 +274,20 @@ path SpareBeside(const path& link) {
 }
 
 void SetAside(const path& file, const path& aside, const std::optional<path>& replacement) {
-    // With a replacement, the old bytes take their second name before the first is given away, so that the
-    // file's name never stands empty between the two steps: a start that finds no file there would begin
-    // afresh and write its first save over the replacement. Where the file system has no hard links, they
-    // are renamed.
-    const auto linked = [&] {
-        const int result = ::link(file.c_str(), aside.c_str());
-        const bool hasNoLinks = errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK;
-        return result < 0 && hasNoLinks ? ::rename(file.c_str(), aside.c_str()) : result;
-    };
-    Checked(Step::Rename, file,
-            [&] { return replacement ? linked() : ::rename(file.c_str(), aside.c_str()); });
-    if (replacement) {
-        Checked(Step::Rename, file, [&] { return ::rename(replacement->c_str(), file.c_str()); });
+    if (!replacement) {
+        Checked(Step::Rename, file, [&] { return ::rename(file.c_str(), aside.c_str()); });
+        return;
     }
+    // The old bytes take their second name before the first is given away, so that the file's name never
+    // stands empty between the two steps: a start that finds no file there would begin afresh and write its
+    // first save over the replacement. Where the file system cannot link, for whatever reason it gives, they
+    // are renamed; but a name that is taken is not renamed over.
+    const int linked = Attempted(Step::Link, file, [&] { return ::link(file.c_str(), aside.c_str()); });
+    if (linked < 0) {
+        if (errno == EEXIST) Fail(errno, "write", file);
+        Checked(Step::Rename, file, [&] { return ::rename(file.c_str(), aside.c_str()); });
+    }
+    Checked(Step::Rename, file, [&] { return ::rename(replacement->c_str(), file.c_str()); });
 }
 
 std::optional<std::string> ReadPlain(const path& file) {

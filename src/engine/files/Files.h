@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -19,25 +20,33 @@ inline constexpr std::uintmax_t ReadBound = std::uintmax_t{64} << 20;
 /// or a file larger than `ReadBound`. Reading one could wait for a writer for ever, or never end.
 class Unfit : public std::system_error {
 public:
-    Unfit(int error, std::filesystem::path file, const std::string& what)
-        : std::system_error(error, std::generic_category(), what), file_(std::move(file)) {}
+    enum class Kind { Folder, Pipe, Socket, Device, TooLarge };
 
+    Unfit(Kind kind, std::filesystem::path file);
+
+    Kind kind() const { return kind_; }
     const std::filesystem::path& file() const { return file_; }
+    /// Says what stands at the name, and no more: the error number's own text would name no cause.
+    const char* what() const noexcept override { return text_.what(); }
 
 private:
+    Kind kind_;
     std::filesystem::path file_;
+    /// Copied without allocating, as an exception's text should be.
+    std::runtime_error text_;
 };
 
-/// The bytes of a regular file, or nothing if there is no such file. What else stands at the name is opened
-/// without waiting, and throws `Unfit` unread.
+/// The bytes of a regular file, or nothing if there is no such file. What else stands at the name throws
+/// `Unfit` unread: it is opened without waiting, if it can be opened at all, as a socket cannot.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 /// Replaces a file so that a crash, a power cut or a full disk leaves either the old bytes or the new. The
 /// old bytes stay beside it, under the name of the next write, until that write goes over them; a spare that
 /// is a link, or has a second name, is never written through but replaced by a new one. Whatever stands at
 /// the spare's name and cannot be replaced, such as a folder, stays: the write then goes through a fresh
-/// name, which takes the file's place and keeps nothing. A file that is a symbolic link is written where the
-/// link leads.
+/// name, which takes the file's place and keeps nothing. Where the file system refuses to shorten a spare
+/// that is longer than the new bytes, a new file takes the spare's place. A file that is a symbolic link is
+/// written where the link leads.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
 
 /// Removes a file that `Replace` wrote, with the bytes that it kept beside it. A link stays; what it leads to
@@ -61,16 +70,18 @@ std::optional<std::string> ReadPlain(const std::filesystem::path& path);
 void SetAside(const std::filesystem::path& file, const std::filesystem::path& aside,
               const std::optional<std::filesystem::path>& replacement = std::nullopt);
 
-/// The system calls of `Replace`, in order; `SetAside` renames as `Rename` too.
-enum class Step { Create, Write, Flush, Close, Rename, OpenFolder, FlushFolder };
+/// The system calls of `Replace` and `SetAside`: `Truncate` shortens a spare that is longer than the new
+/// bytes, and `Link` gives a file that `SetAside` replaces its second name.
+enum class Step { Create, Truncate, Write, Flush, Close, Rename, OpenFolder, FlushFolder, Link };
 
 /// While one of these exists, it is asked before each step of `Replace` and `SetAside`, so that a test can
-/// fail that step.
+/// make that system call fail as the file system would. A failed truncate or link has a way round it; any
+/// other failed step fails the call.
 class Interceptor : public Service<Interceptor> {
 public:
     virtual ~Interceptor() = default;
 
-    /// The error number with which the step shall fail, or 0 to let it run.
+    /// The error number with which the step's system call shall fail, or 0 to let it run.
     virtual int Before(Step step, const std::filesystem::path& path) = 0;
 };
 
