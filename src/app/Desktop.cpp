@@ -1,28 +1,14 @@
 #include "app/Desktop.h"
 
 #include "app/App.h"
+#include "app/StartAdvice.h"
 #include "engine/Runtime.h"
 #include "engine/devices/Clock.h"
-#include "engine/files/Files.h"
 #include "engine/files/TempFolder.h"
 #include "platform/FolderLock.h"
 #include "platform/MainLoop.h"
 #include "platform/RefusalWindow.h"
 #include "platform/Toolkit.h"
-
-namespace {
-
-/// For a file of the data folder that is not one that can be read. One among the assets is a broken
-/// installation, which the general sentence covers.
-constexpr const char* UnfitAdvice =
-    "数据文件夹里有一处不是游戏能读的文件:它是文件夹、管道或设备,或者大得不像存档。请把它移开,再打开游戏。";
-
-bool IsIn(const std::filesystem::path& file, const std::filesystem::path& folder) {
-    std::error_code error;
-    return std::filesystem::equivalent(file.parent_path(), folder, error);
-}
-
-}  // namespace
 
 void PlayOnDesktop(std::optional<std::filesystem::path> dataFolder, const Action& openFirstPage) {
     const Platform::QuitSignals quitSignals;
@@ -45,9 +31,8 @@ void PlayOnDesktop(std::optional<std::filesystem::path> dataFolder, const Action
     } catch (const std::exception& error) {
         // Started from the desktop's menu, the player has no terminal to read the reason in.
         if (hasStarted) throw;
-        const auto* const unfit = dynamic_cast<const Engine::Files::Unfit*>(&error);
-        if (unfit && IsIn(unfit->file(), *dataFolder)) {
-            Platform::ShowRefusal(Platform::StartRefusal(error.what(), UnfitAdvice), quitSignals);
+        if (const auto advice = DataFolderAdvice(error, *dataFolder)) {
+            Platform::ShowRefusal(Platform::StartRefusal(error.what(), *advice), quitSignals);
         } else {
             Platform::ShowRefusal(error, quitSignals);
         }

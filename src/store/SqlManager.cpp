@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <new>
 #include <stdexcept>
 
 #include "core/text/AesTools.h"
@@ -196,8 +197,13 @@ void SqlManager::WriteOrRetry(const std::string& text) {
         return;
     } catch (const std::exception& error) {
         if (const auto* const system = dynamic_cast<const std::system_error*>(&error)) cause = system->code();
+        if (dynamic_cast<const std::bad_alloc*>(&error))
+            cause = std::make_error_code(std::errc::not_enough_memory);
+        // Each cause once, when it first stops the saves or takes over from another.
         if (!hasWriteFailed_) {
             Log::Error(fmt::format("The game could not be saved and will keep trying: {}", error.what()));
+        } else if (failure_ != cause) {
+            Log::Error(fmt::format("The game still cannot be saved, now because: {}", error.what()));
         }
     }
     retryDelay_ = hasWriteFailed_ ? std::min(2 * retryDelay_, MostRetryDelay) : FirstRetryDelay;

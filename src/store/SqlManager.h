@@ -112,7 +112,8 @@ public:
     /// While the link is up, a save also uploads the store text, at most once a minute.
     static void SetUplink(Uplink uplink);
     /// Told the error when a save first fails, again only when a later try fails with another, and nothing
-    /// when one succeeds after that. An error that does not come from the system is the empty code.
+    /// when one succeeds after that. The log has each of those errors too. A lack of memory is told as
+    /// `std::errc::not_enough_memory`; any other error that does not come from the system is the empty code.
     static void SetWatcher(std::function<void(std::optional<std::error_code> failure)> watcher);
     /// Puts the server's copy in place of the file and the open store. Returns false, logs why and changes
     /// nothing if the copy is not a store with a role that can sign in, or cannot be written. Sign in again

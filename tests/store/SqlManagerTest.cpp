@@ -221,7 +221,8 @@ TEST_F(SqlManagerTest, TheWatcherHearsOnceThatSavesFailAndWhyAndOnceThatTheyResu
             disk.error = EROFS;
             Wait(2);
             EXPECT_THAT(heard, ElementsAre(full, readOnly));
-            log.TakeErrors();
+            // Each cause reaches the log once, the later one too.
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("No space left"), HasSubstr("Read-only")));
         }
         Wait(4);
         AddItem();

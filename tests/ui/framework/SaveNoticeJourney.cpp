@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/files/Files.h"
 #include "support/screen/ScreenFixture.h"
@@ -10,7 +13,6 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::StartsWith;
 
 namespace {
 
@@ -68,37 +70,82 @@ TEST_F(SaveNoticeJourney, ALineStaysOverEveryPageWhileSavesFailAndATipTellsWhenT
     EXPECT_FALSE(IsShown(Band));
 }
 
-TEST_F(SaveNoticeJourney, TheLineAdvisesWhatFitsTheCause) {
+TEST_F(SaveNoticeJourney, TheLineSaysTheCauseInWordsThatFitIt) {
     CreateRole();
     Wait(3);
-    constexpr const char* room = "腾出磁盘空间";
-    constexpr const char* writable = "可以写入";
-    const std::tuple<const char*, int, const char*> causes[] = {
-        {"full", ENOSPC, room},
-        {"quota", EDQUOT, room},
-        {"read-only", EROFS, writable},
-        {"forbidden", EACCES, writable},
-        {"not-permitted", EPERM, writable},
-        {"other", EIO, nullptr},
+    const std::tuple<const char*, int, std::string> causes[] = {
+        {"full", ENOSPC, "请腾出磁盘空间"},
+        {"quota", EDQUOT, "请腾出磁盘空间"},
+        {"read-only", EROFS, "请让数据文件夹可以写入"},
+        {"forbidden", EACCES, "请让数据文件夹可以写入"},
+        {"not-permitted", EPERM, "请让数据文件夹可以写入"},
+        {"broken-disk", EIO, "磁盘读写出错,请检查磁盘"},
+        {"too-many-files", EMFILE, "同时打开的文件太多,请关掉一些程序"},
+        {"unknown", ENOSYS, "系统报错:" + std::generic_category().message(ENOSYS)},
     };
-    for (const auto& [name, error, advice] : causes) {
+    for (const auto& [name, error, cause] : causes) {
         SCOPED_TRACE(name);
         {
             const FailingFolder failing(error);
             Give(Pill, 1);
             RunFrame();
             ASSERT_TRUE(IsShown(Band));
-            const auto line = Text(std::string(Band) + "/text");
-            EXPECT_THAT(line, StartsWith("无法存档,正在重试:"));
-            for (const char* each : {room, writable}) {
-                EXPECT_EQ(line.find(each) != std::string::npos, each == advice) << line;
-            }
+            EXPECT_EQ(Text(std::string(Band) + "/text"), "无法存档,正在重试:" + cause);
             EXPECT_THAT(robot().CoveredControls("MainPage2"), IsEmpty());
             Shot(std::string("save-failing-") + name);
             log.TakeErrors();
         }
         WaitForTheNextTry();
         EXPECT_FALSE(IsShown(Band));
+    }
+}
+
+TEST_F(SaveNoticeJourney, AFolderThatHasGoneIsNamedOnTheLine) {
+    CreateRole();
+    Wait(3);
+    const auto data = environment.dataFolder;
+    const auto away = folder.Path() / "away";
+    const auto elsewhere = folder.Path() / "elsewhere";
+
+    // The data folder itself, moved away while the game runs.
+    std::filesystem::rename(data, away);
+    Give(Pill, 1);
+    RunFrame();
+    ASSERT_TRUE(IsShown(Band));
+    EXPECT_EQ(Text(std::string(Band) + "/text"), "无法存档,正在重试:数据文件夹不见了,请把它放回原处");
+    Shot("save-failing-folder-gone");
+    std::filesystem::rename(away, data);
+    WaitForTheNextTry();
+    EXPECT_FALSE(IsShown(Band));
+
+    // The folder that the save is linked into.
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::rename(data / "PlayerData.bytes", elsewhere / "PlayerData.bytes");
+    std::filesystem::create_symlink(elsewhere / "PlayerData.bytes", data / "PlayerData.bytes");
+    std::filesystem::rename(elsewhere, away);
+    Give(Pill, 2);
+    RunFrame();
+    ASSERT_TRUE(IsShown(Band));
+    EXPECT_EQ(Text(std::string(Band) + "/text"), "无法存档,正在重试:存档链接到的文件夹不见了,请把它放回原处");
+    Shot("save-failing-linked-folder-gone");
+    std::filesystem::rename(away, elsewhere);
+    WaitForTheNextTry();
+    EXPECT_FALSE(IsShown(Band));
+    log.TakeErrors();
+}
+
+TEST_F(SaveNoticeJourney, CausesAreMatchedAsConditionsWhateverTheirCategory) {
+    const std::pair<std::error_code, std::string> causes[] = {
+        {{ENOSPC, std::generic_category()}, "请腾出磁盘空间"},
+        {{ENOSPC, std::system_category()}, "请腾出磁盘空间"},
+        {{EROFS, std::system_category()}, "请让数据文件夹可以写入"},
+        {{EIO, std::system_category()}, "磁盘读写出错,请检查磁盘"},
+        {std::make_error_code(std::errc::not_enough_memory), "内存不足,请关掉一些程序"},
+        {{ELOOP, std::system_category()}, "存档的链接绕成了圈,请改正它"},
+        {{}, "写入存档时出了意外的错"},
+    };
+    for (const auto& [cause, words] : causes) {
+        EXPECT_EQ(SaveNotice::FailingText(cause), "无法存档,正在重试:" + words) << cause.message();
     }
 }
 
