@@ -92,7 +92,8 @@ SqlManager::~SqlManager() {
 }
 
 void SqlManager::OpenFile() {
-    auto save = Open(ReadSaveFile());
+    const auto bytes = ReadSaveFile();
+    auto save = bytes ? Open(bytes) : TakeBackLoneSpare();
     if (save.isDamaged) save = SetDamagedSaveAside();
     sql_ = save.store;
     isNewPlayer_ = !save.isExist;
@@ -111,22 +112,46 @@ SqlManager::Opened SqlManager::Open(const std::optional<std::string>& bytes) {
     return opened;
 }
 
+SqlManager::Opened SqlManager::OpenSpare(const std::filesystem::path& spare, bool& isBad) {
+    // Only a plain file is read; a link, a pipe or a folder at its name is left alone.
+    std::optional<std::string> bytes;
+    const bool isRead = Log::Guard([&] { bytes = Engine::Files::ReadPlain(spare); });
+    auto opened = Open(bytes);
+    if (bytes && opened.isExist && opened.store->SelectOne<GameLogic::DB_Role>()) return opened;
+
+    isBad = bytes || !isRead;
+    bool isExist = false;
+    return {.store = Parse("", isExist), .isExist = false};
+}
+
+SqlManager::Opened SqlManager::TakeBackLoneSpare() {
+    // With no save at its name, or a link there that leads nowhere, the spare beside the file may still hold
+    // the last good save: a start cut short between the two renames of setting a damaged save aside leaves it
+    // so, and so does a player who removed a damaged save. A new player's first save would go over it.
+    const auto file = Engine::Files::Behind(FullPath(SavePath));
+    const auto spare = Engine::Files::SpareBeside(file);
+    bool isBad = false;
+    auto opened = OpenSpare(spare, isBad);
+    // One that cannot be opened is the next save's to write over, as any spare is.
+    if (!opened.isExist) return opened;
+
+    // Renamed rather than copied, as the spare of a damaged save is.
+    Engine::Files::SetAside(spare, file);
+    recovery_ = Recovery{.isSpareOpened = true};
+    Log::Error(
+        fmt::format("There is no save at {}; the save before it has been put in its place", file.string()));
+    return opened;
+}
+
 SqlManager::Opened SqlManager::SetDamagedSaveAside() {
     // The file behind a link is set aside beside itself, so that the link still leads to every later save.
     const auto file = Engine::Files::Behind(FullPath(SavePath));
     const auto spare = Engine::Files::SpareBeside(file);
-    // The spare holds the save before the damaged one. Only a plain file is read; a link, a pipe or a folder
-    // at its name is left alone. A plain file that cannot be read is kept aside, like one that cannot be
-    // opened.
-    std::optional<std::string> spareBytes;
-    const bool isRead = Log::Guard([&] { spareBytes = Engine::Files::ReadPlain(spare); });
-    auto opened = Open(spareBytes);
-    const bool opens = spareBytes && opened.isExist && opened.store->SelectOne<GameLogic::DB_Role>();
-    if (!opens) {
-        bool isExist = false;
-        opened = {.store = Parse("", isExist), .isExist = false};
-    }
-    const bool isKeptAside = !opens && (spareBytes || !isRead);
+    // The spare holds the save before the damaged one. A plain file that cannot be read is kept aside, like
+    // one that cannot be opened.
+    bool isKeptAside = false;
+    auto opened = OpenSpare(spare, isKeptAside);
+    const bool opens = opened.isExist;
 
     auto stamp = TimeTool::GetCurTime();
     const auto aside = [&](std::string_view end) {
@@ -134,7 +159,7 @@ SqlManager::Opened SqlManager::SetDamagedSaveAside() {
     };
     while (IsTaken(aside("")) || IsTaken(aside(".spare"))) ++stamp;
 
-    SetAside found{.damaged = aside("")};
+    Recovery found{.damaged = aside("")};
     if (opens) {
         // Renamed rather than copied, so that no save goes over the only good copy before a new one exists.
         Engine::Files::SetAside(file, found.damaged, spare);
@@ -154,7 +179,7 @@ SqlManager::Opened SqlManager::SetDamagedSaveAside() {
         Engine::Files::SetAside(file, found.damaged);
         Log::Error(fmt::format("The save is damaged and has been moved to {}", found.damaged.string()));
     }
-    setAside_ = std::move(found);
+    recovery_ = std::move(found);
     return opened;
 }
 

@@ -30,11 +30,12 @@ public:
         std::function<void(const std::string& text)> upload;
     };
 
-    /// What the start did with a damaged save.
-    struct SetAside {
-        /// Where the damaged save lies now, beside the file that it was.
+    /// What the start did to recover the save: it set a damaged save aside, or it found no save and took back
+    /// the spare that was left alone, the save before it.
+    struct Recovery {
+        /// Where the damaged save lies now, beside the file that it was, or empty if there was no save.
         std::filesystem::path damaged;
-        /// Where its spare, the save before it, was kept beside it, if it was kept aside.
+        /// Where the spare of a damaged save was kept beside it, if it was kept aside.
         std::filesystem::path spare;
         /// Whether the game goes on from the spare instead, which has taken the save's place.
         bool isSpareOpened = false;
@@ -42,7 +43,8 @@ public:
 
     /// Opens the store. A damaged file is moved aside, and so is one that holds anything but no account that
     /// can be read, or whose account has no role that can be read; its spare is opened instead if it can sign
-    /// in, and is kept aside too if it cannot. A file that cannot be read at all throws.
+    /// in, and is kept aside too if it cannot. Where there is no file, a spare that can sign in takes its
+    /// place. A file that cannot be read at all throws.
     SqlManager();
     /// Writes what has not been saved yet, or what failed to be, in one try.
     ~SqlManager();
@@ -50,8 +52,8 @@ public:
     static JsonSql& sql() { return *Current().sql_; }
     /// Whether the start found no readable store.
     static bool IsNewPlayer() { return Current().isNewPlayer_; }
-    /// What the start did with a damaged save, once: the second call has nothing.
-    static std::optional<SetAside> TakeSetAside() { return std::exchange(Current().setAside_, std::nullopt); }
+    /// What the start did to recover the save, once: the second call has nothing.
+    static std::optional<Recovery> TakeRecovery() { return std::exchange(Current().recovery_, std::nullopt); }
     /// Whether this is the first start of the UTC day.
     static bool IsFirstLogin() { return Current().isFirstLogin_; }
 
@@ -134,6 +136,11 @@ private:
 
     void OpenFile();
     Opened Open(const std::optional<std::string>& bytes);
+    /// The spare's store if it is a plain file that signs in and holds a role, or else a new player's;
+    /// `isBad` is then set if there was a plain file there that could not be read or opened.
+    Opened OpenSpare(const std::filesystem::path& spare, bool& isBad);
+    /// Opens the spare in the place of a save that is missing, if it can be.
+    Opened TakeBackLoneSpare();
     Opened SetDamagedSaveAside();
     std::shared_ptr<JsonSql> Parse(std::string_view text, bool& isExist);
     void InitFirstLogin();
@@ -160,5 +167,5 @@ private:
     bool isCleared_ = false;
     bool isNewPlayer_ = false;
     bool isFirstLogin_ = false;
-    std::optional<SetAside> setAside_;
+    std::optional<Recovery> recovery_;
 };

@@ -267,8 +267,9 @@ TEST_F(SqlManagerTest, ADamagedSaveIsMovedAsideAndNeverOverAnEarlierOne) {
     }
 }
 
-TEST_F(SqlManagerTest, TheSpareOfADamagedSaveIsOpenedIfItSignsInAndIsNeverWrittenOver) {
+TEST_F(SqlManagerTest, TheSpareOfADamagedOrMissingSaveIsOpenedIfItSignsInAndIsNeverWrittenOver) {
     namespace fs = std::filesystem;
+    using Files = std::map<std::string, std::string>;
     const auto damaged = AesTools::EncryptString("{\"a\":");
     const auto good = Golden("bytes");
     const auto& data = environment.dataFolder;
@@ -277,15 +278,19 @@ TEST_F(SqlManagerTest, TheSpareOfADamagedSaveIsOpenedIfItSignsInAndIsNeverWritte
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
     };
-    // What lies at each name of the save in a folder: a known text, a save written since, or no file.
-    const auto filesIn = [&](const fs::path& place, const std::string& spare) {
-        std::map<std::string, std::string> files;
+    // The names of the save in a folder, with `<secs>` for the time that the start gave, and what lies at
+    // each: the damaged save, the spare's bytes, a save written since, a link, or no file (a pipe, a folder).
+    const std::string save = "PlayerData.bytes", tmp = "PlayerData.bytes.tmp";
+    const std::string aside = "PlayerData.bytes.damaged-<secs>", asideSpare = aside + ".spare";
+    const auto filesIn = [&](const fs::path& place, const std::string& spare, const std::string& stamped) {
+        Files files;
         for (const auto& entry : fs::directory_iterator(place)) {
-            const auto name = entry.path().filename().string();
+            auto name = entry.path().filename().string();
             if (!name.starts_with("PlayerData")) continue;
             const auto bytes = fs::is_regular_file(fs::symlink_status(entry.path()))
                                    ? Engine::Files::Read(entry.path())
                                    : std::nullopt;
+            if (name.starts_with(stamped)) name = aside + name.substr(stamped.size());
             files[name] = entry.is_symlink() ? "link"
                           : !bytes           ? "no file"
                           : bytes == damaged ? "damaged"
@@ -294,57 +299,135 @@ TEST_F(SqlManagerTest, TheSpareOfADamagedSaveIsOpenedIfItSignsInAndIsNeverWritte
         }
         return files;
     };
-    struct Spare {
-        const char* what;
-        std::function<std::string(const fs::path& spare)> make;  // returns the spare's bytes
-        bool opens;
-        bool isKeptAside;
-    };
-    const auto plain = [&](std::string bytes) {
+    // Each makes the spare, and returns its bytes.
+    using Make = std::function<std::string(const fs::path& spare)>;
+    const Make none = [](const fs::path&) { return std::string(); };
+    const auto plain = [&](std::string bytes) -> Make {
         return [&write, bytes](const fs::path& spare) {
             write(spare, bytes);
             return bytes;
         };
     };
-    const std::vector<Spare> spares = {
-        {"none", [](const fs::path&) { return std::string(); }, false, false},
-        {"good", plain(good), true, false},
-        {"good, and a backup's hard link",
-         [&](const fs::path& spare) {
-             write(backup, good);
-             fs::create_hard_link(backup, spare);
-             return good;
-         },
-         true, false},
-        {"undecryptable", plain("not a save"), false, true},
-        {"half written", plain(good.substr(0, good.size() / 2)), false, true},
-        {"without an account",
-         plain(AesTools::EncryptString(
-             R"({"GameLogic.DB_Item": {"data": [{"config_id": 1, "count": 1, "role_guid": 1, "guid": 1}]}})")),
-         false, true},
-        {"a link to a good copy",
-         [&](const fs::path& spare) {
-             write(backup, good);
-             fs::create_symlink(backup, spare);
-             return good;
-         },
-         false, false},
-        {"a pipe",
-         [](const fs::path& spare) {
-             ::mkfifo(spare.c_str(), 0600);
-             return std::string();
-         },
-         false, false},
-        {"a folder",
-         [&](const fs::path& spare) {
-             write(spare / "PlayerData.bytes", good);
-             return std::string();
-         },
-         false, false},
+    const Make hardLinked = [&](const fs::path& spare) {
+        write(backup, good);
+        fs::create_hard_link(backup, spare);
+        return good;
+    };
+    const Make linked = [&](const fs::path& spare) {
+        write(backup, good);
+        fs::create_symlink(backup, spare);
+        return good;
+    };
+    const Make pipe = [](const fs::path& spare) {
+        ::mkfifo(spare.c_str(), 0600);
+        return std::string();
+    };
+    const Make aFolder = [&](const fs::path& spare) {
+        write(spare / "PlayerData.bytes", good);
+        return std::string();
+    };
+    const auto undecryptable = plain("not a save");
+    const auto halfWritten = plain(good.substr(0, good.size() / 2));
+    const auto withoutAnAccount = plain(AesTools::EncryptString(
+        R"({"GameLogic.DB_Item": {"data": [{"config_id": 1, "count": 1, "role_guid": 1, "guid": 1}]}})"));
+    const auto withoutARole =
+        plain(AesTools::EncryptString(R"({"GameLogic.DB_User": {"data": [{"guid": 1}]}})"));
+
+    struct Row {
+        const char* what;
+        bool isSaveDamaged;  // or else there is none
+        Make make;
+        bool opens;
+        Files afterStart;
+        Files afterThreeSaves;
+    };
+    const std::vector<Row> rows = {
+        {"damaged, no spare",
+         true,
+         none,
+         false,
+         {{aside, "damaged"}},
+         {{aside, "damaged"}, {save, "save"}, {tmp, "save"}}},
+        {"damaged, good",
+         true,
+         plain(good),
+         true,
+         {{aside, "damaged"}, {save, "spare"}},
+         {{aside, "damaged"}, {save, "save"}, {tmp, "save"}}},
+        {"damaged, good and a backup's hard link",
+         true,
+         hardLinked,
+         true,
+         {{aside, "damaged"}, {save, "spare"}},
+         {{aside, "damaged"}, {save, "save"}, {tmp, "save"}}},
+        {"damaged, undecryptable",
+         true,
+         undecryptable,
+         false,
+         {{aside, "damaged"}, {asideSpare, "spare"}},
+         {{aside, "damaged"}, {asideSpare, "spare"}, {save, "save"}, {tmp, "save"}}},
+        {"damaged, half written",
+         true,
+         halfWritten,
+         false,
+         {{aside, "damaged"}, {asideSpare, "spare"}},
+         {{aside, "damaged"}, {asideSpare, "spare"}, {save, "save"}, {tmp, "save"}}},
+        {"damaged, without an account",
+         true,
+         withoutAnAccount,
+         false,
+         {{aside, "damaged"}, {asideSpare, "spare"}},
+         {{aside, "damaged"}, {asideSpare, "spare"}, {save, "save"}, {tmp, "save"}}},
+        {"damaged, a link to a good copy",
+         true,
+         linked,
+         false,
+         {{aside, "damaged"}, {tmp, "link"}},
+         {{aside, "damaged"}, {save, "save"}, {tmp, "save"}}},
+        {"damaged, a pipe",
+         true,
+         pipe,
+         false,
+         {{aside, "damaged"}, {tmp, "no file"}},
+         {{aside, "damaged"}, {save, "save"}, {tmp, "save"}}},
+        // A folder stays, and each save goes through a fresh name beside it.
+        {"damaged, a folder",
+         true,
+         aFolder,
+         false,
+         {{aside, "damaged"}, {tmp, "no file"}},
+         {{aside, "damaged"}, {save, "save"}, {tmp, "no file"}}},
+        {"missing, good", false, plain(good), true, {{save, "spare"}}, {{save, "save"}, {tmp, "save"}}},
+        // A spare left alone that cannot be opened is the writer's, as ever.
+        {"missing, undecryptable",
+         false,
+         undecryptable,
+         false,
+         {{tmp, "spare"}},
+         {{save, "save"}, {tmp, "save"}}},
+        {"missing, half written",
+         false,
+         halfWritten,
+         false,
+         {{tmp, "spare"}},
+         {{save, "save"}, {tmp, "save"}}},
+        {"missing, without a role",
+         false,
+         withoutARole,
+         false,
+         {{tmp, "spare"}},
+         {{save, "save"}, {tmp, "save"}}},
+        {"missing, a link to a good copy",
+         false,
+         linked,
+         false,
+         {{tmp, "link"}},
+         {{save, "save"}, {tmp, "save"}}},
+        {"missing, a pipe", false, pipe, false, {{tmp, "no file"}}, {{save, "save"}, {tmp, "save"}}},
     };
     for (const bool isLinked : {false, true}) {
-        for (const auto& [what, make, opens, isKeptAside] : spares) {
-            SCOPED_TRACE(fmt::format("{}, {}", isLinked ? "linked" : "plain", what));
+        for (const auto& row : rows) {
+            SCOPED_TRACE(fmt::format("{}, {}", isLinked ? "linked" : "plain", row.what));
             PlayerPrefs::SetInt("BgmState", 1);
             StopServices();
             for (const auto& entry : fs::directory_iterator(data)) {
@@ -352,50 +435,52 @@ TEST_F(SqlManagerTest, TheSpareOfADamagedSaveIsOpenedIfItSignsInAndIsNeverWritte
                 if (name.starts_with("PlayerData") || name == "synced" || name == "backup")
                     fs::remove_all(entry.path());
             }
-            // A save linked into a synced folder has its spare beside the file behind the link.
+            // A save linked into a synced folder has its spare beside the file behind the link, and a link
+            // that leads nowhere is no save.
             const auto home = isLinked ? data / "synced" : data;
-            write(home / "PlayerData.bytes", damaged);
+            fs::create_directories(home);
+            if (row.isSaveDamaged) write(home / "PlayerData.bytes", damaged);
             if (isLinked) fs::create_symlink(home / "PlayerData.bytes", SaveFile());
-            const auto spare = make(home / "PlayerData.bytes.tmp");
-            const auto aside = fmt::format("PlayerData.bytes.damaged-{}", TimeTool::GetCurTime());
+            const auto spare = row.make(home / "PlayerData.bytes.tmp");
+            const auto stamped = fmt::format("PlayerData.bytes.damaged-{}", TimeTool::GetCurTime());
+            const auto onlyTheLink = Files{{save, "link"}};
 
             StartServices();
-            EXPECT_EQ(SqlManager::IsNewPlayer(), !opens);
-            EXPECT_EQ(PlayerPrefs::HasKey("BgmState"), opens);
-            EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr(aside)));
-            std::map<std::string, std::string> expected = {{aside, "damaged"}};
-            if (opens) expected["PlayerData.bytes"] = "spare";
-            if (isKeptAside) expected[aside + ".spare"] = "spare";
-            if (!opens && !isKeptAside && fs::exists(fs::symlink_status(home / "PlayerData.bytes.tmp")))
-                expected["PlayerData.bytes.tmp"] =
-                    std::string(what) == "a link to a good copy" ? "link" : "no file";
-            EXPECT_EQ(filesIn(home, spare), expected);
-            if (isLinked) {
-                EXPECT_EQ(filesIn(data, spare),
-                          (std::map<std::string, std::string>{{"PlayerData.bytes", "link"}}));
+            EXPECT_EQ(SqlManager::IsNewPlayer(), !row.opens);
+            EXPECT_EQ(PlayerPrefs::HasKey("BgmState"), row.opens);
+            const auto recovery = SqlManager::TakeRecovery();
+            EXPECT_EQ(recovery.has_value(), row.isSaveDamaged || row.opens);
+            if (recovery) {
+                EXPECT_EQ(recovery->isSpareOpened, row.opens);
+                EXPECT_EQ(recovery->damaged.empty(), !row.isSaveDamaged);
             }
-            if (std::string(what) == "a folder") continue;  // what is written then is the writer's own affair
+            const auto errors = log.TakeErrors();
+            if (row.isSaveDamaged) {
+                EXPECT_THAT(errors, Contains(HasSubstr(stamped)));
+            } else if (row.opens) {
+                EXPECT_THAT(errors, Contains(HasSubstr("There is no save")));
+            }
+            EXPECT_EQ(filesIn(home, spare, stamped), row.afterStart);
+            if (isLinked) {
+                EXPECT_EQ(filesIn(data, spare, stamped), onlyTheLink);
+            }
 
-            if (!opens) AddPlayer();
+            if (!row.opens) AddPlayer();
             const auto items = SqlManager::Select<DB_Item>().size();
             AddItem();
             RunFrame();
             // The good copy is still beside the first save that follows it.
-            if (opens) {
-                EXPECT_EQ(filesIn(home, spare)["PlayerData.bytes.tmp"], "spare");
+            if (row.opens) {
+                EXPECT_EQ(filesIn(home, spare, stamped)[tmp], "spare");
             }
             AddItem();
             RunFrame();
             AddItem();
             RunFrame();
             EXPECT_EQ(ItemsOnDisk(), items + 3);
-            expected.erase("PlayerData.bytes.tmp");
-            expected["PlayerData.bytes"] = "save";
-            expected["PlayerData.bytes.tmp"] = "save";
-            EXPECT_EQ(filesIn(home, spare), expected);
+            EXPECT_EQ(filesIn(home, spare, stamped), row.afterThreeSaves);
             if (isLinked) {
-                EXPECT_EQ(filesIn(data, spare),
-                          (std::map<std::string, std::string>{{"PlayerData.bytes", "link"}}));
+                EXPECT_EQ(filesIn(data, spare, stamped), onlyTheLink);
             }
             if (fs::exists(backup)) {
                 EXPECT_EQ(Engine::Files::Read(backup), good);

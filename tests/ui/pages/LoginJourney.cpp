@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "client/GameApp.h"
 #include "client/Mirrors.h"
@@ -12,12 +14,15 @@
 #include "ui/pages/login/CreatePage.h"
 #include "ui/pages/login/LoginPage.h"
 
+using testing::_;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 namespace {
 
@@ -88,6 +93,19 @@ protected:
         EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("The save is damaged")));
     }
 
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    /// The characters of UTF-8 text.
+    static std::size_t Letters(std::string_view text) {
+        return std::ranges::count_if(
+            text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+    }
+
     /// The notice is whole on the window, over the login page, with one button.
     void ExpectNoticeInView() {
         ASSERT_THAT(Pages(), ElementsAre("LoginPage", "CommonConfirmPage"));
@@ -127,17 +145,73 @@ TEST_F(DamagedSaveJourney, ThePlayerIsToldOnceWhatBecameOfTheSaveAndWhereItLies)
     Tap(LoginButton);
     EXPECT_THAT(Pages(), ElementsAre("LoginPage", "CreatePage"));
 
-    // A save linked into a folder deep down: the notice leaves out the middle of that folder's path.
-    StopServices();
-    const auto synced = data / std::string(120, 'd') / "云端同步";
-    std::filesystem::create_directories(synced);
-    std::filesystem::remove(data / "PlayerData.bytes");
-    std::filesystem::create_symlink(synced / "PlayerData.bytes", data / "PlayerData.bytes");
-    StartServices();
-    RestartOnDamagedSave(true, synced);
-    ExpectNoticeInView();
-    EXPECT_THAT(Text(Notice), AllOf(HasSubstr("…"), HasSubstr("云端同步"), Not(HasSubstr(synced.string()))));
+    // A save linked into a folder deep down: the folder has a line of its own, from which whole names are
+    // left out in the middle, or the middle of a name too long by itself.
+    const auto folderLine = [&] {
+        const auto lines = Lines(Text(Notice));
+        EXPECT_THAT(lines, ElementsAre("上一次的存档也已受损,只能重新开始。", "两份存档都留在这个文件夹中:",
+                                       _, HasSubstr(".damaged-"), HasSubstr(".spare")));
+        return lines.size() > 2 ? lines[2] : std::string();
+    };
+    const auto relinkInto = [&](const std::filesystem::path& synced) {
+        StopServices();
+        std::filesystem::create_directories(synced);
+        std::filesystem::remove(data / "PlayerData.bytes");
+        std::filesystem::create_symlink(synced / "PlayerData.bytes", data / "PlayerData.bytes");
+        StartServices();
+        RestartOnDamagedSave(true, synced);
+        ExpectNoticeInView();
+    };
+    const auto deep = data / std::string(120, 'd') / "云端同步";
+    relinkInto(deep);
+    const auto shown = folderLine();
+    EXPECT_THAT(shown, AllOf(StartsWith("/" + std::next(deep.begin())->string() + "/"),
+                             EndsWith("/…/云端同步"), Not(HasSubstr(std::string(41, 'd')))));
+    EXPECT_LE(Letters(shown), 40u);
     Shot("save-damaged-linked");
+
+    const std::string longName = "闲云存档备份闲云存档备份闲云存档备份闲云存档备份";
+    relinkInto(data / "坚果云" / longName);
+    EXPECT_THAT(folderLine(), AllOf(HasSubstr("/闲云存档"), HasSubstr("…"), EndsWith("存档备份"),
+                                    Not(HasSubstr(longName))));
+    Shot("save-damaged-linked-long-name");
+}
+
+TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackAndThePlayerIsToldOnce) {
+    CreateRole("林远");
+    Give(2011001, 1);
+    RunFrame();  // a second save, so that the spare holds the role
+    // As a start cut short between its two renames leaves it, or a player who removed a damaged save.
+    StopServices();
+    std::filesystem::remove(environment.dataFolder / "PlayerData.bytes");
+    StartServices();
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("There is no save")));
+
+    ExpectNoticeInView();
+    EXPECT_EQ(Text(Notice), "没有找到存档,\n已改用上一次的存档,进度稍有回退。");
+    Shot("save-missing-spare-opened");
+    Tap("CommonConfirmPage/content/bg/btnConfirm");
+    LogIn();
+    EXPECT_EQ(RoleManager::role().name(), "林远");
+
+    Restart();
+    EXPECT_THAT(Pages(), ElementsAre("LoginPage"));
+}
+
+TEST_F(DamagedSaveJourney, ADataFolderGivenWithATrailingSlashIsStillCalledTheDataFolder) {
+    StopServices();
+    environment.dataFolder = environment.dataFolder.string() + "/";
+    StartServices();
+    CreateRole("林远");
+    Give(2011001, 1);
+    RunFrame();
+
+    RestartOnDamagedSave(false, environment.dataFolder);
+    ExpectNoticeInView();
+    EXPECT_THAT(Lines(Text(Notice)),
+                ElementsAre("已改用上一次的存档,进度稍有回退。",
+                            "受损的存档留在数据文件夹中:", StartsWith("PlayerData.bytes.damaged-")));
+    Shot("save-damaged-data-dir-slash");
 }
 
 /// The player 林远 is back at the login page, and the server has a copy in which the role is 白云.

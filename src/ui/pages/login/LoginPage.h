@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "store/SqlManager.h"
 #include "ui/framework/BasePage.h"
 
 /// The first screen. One tap signs the player in, or leads to naming a new role.
@@ -24,9 +23,6 @@ class LoginPage : public NormalPage {
     /// The password that the online server issued for logging in again.
     std::string pas_;
 };
-
-/// What the player is told of a save that the start found damaged: what became of it, and where it lies.
-std::string SetAsideNotice(const SqlManager::SetAside& found);
 
 /// Greets the player with `greeting` and replaces every page with the hub.
 void EnterHub(const std::string& greeting);
