@@ -44,8 +44,11 @@ public:
     /// can be read, or whose account has no role that can be read; its spare is opened instead if it can sign
     /// in, and is kept aside too if it cannot. A file that cannot be read at all throws.
     SqlManager();
-    /// Writes what has not been saved yet, or what failed to be, in one try.
+    /// Writes what is due, as `WriteWhatIsDue` does.
     ~SqlManager();
+
+    /// Writes what has not been saved yet, or what failed to be, in one try and no retry, as the game ends.
+    static void WriteWhatIsDue();
 
     static JsonSql& sql() { return *Current().sql_; }
     /// Whether the start found no readable store.
