@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include "client/GameApp.h"
+#include "engine/files/PlayerPrefs.h"
+#include "store/SqlManager.h"
 #include "ui/dialogs/NetLoadingPage.h"
 #include "ui/pages/login/LoginPage.h"
 
@@ -12,4 +14,9 @@ App::App(const Action& openFirstPage)
 
 void App::OpenLoginPage() {
     UIManager::SetConstPage<LoginPage>();
+}
+
+void App::SaveNow() {
+    SqlManager::WriteWhatIsDue();
+    Engine::PlayerPrefs::Save();
 }

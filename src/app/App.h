@@ -13,6 +13,8 @@ public:
     explicit App(const Action& openFirstPage = OpenLoginPage);
 
     static void OpenLoginPage();
+    /// Writes what is unsaved now, the save and the preferences, as the end does. It needs no display.
+    static void SaveNow();
 
 private:
     Engine::Application application_;

@@ -11,7 +11,8 @@
 #include "platform/Toolkit.h"
 
 void PlayOnDesktop(std::optional<std::filesystem::path> dataFolder, const Action& openFirstPage) {
-    const Platform::QuitSignals quitSignals;
+    // First, so that it bounds the exit to its last step.
+    Platform::QuitSignals quitSignals;
     // Before any folder is made, because without a display this ends the process on the spot.
     Platform::Toolkit toolkit;
 
@@ -27,7 +28,8 @@ void PlayOnDesktop(std::optional<std::filesystem::path> dataFolder, const Action
         stage.Connect();
         App app(openFirstPage);
         hasStarted = true;
-        Platform::RunMainLoop(stage, quitSignals);
+        // The game is torn down before the stage: once the loop has returned, only its own end saves it.
+        Platform::RunMainLoop(stage, quitSignals, App::SaveNow);
     } catch (const std::exception& error) {
         // Started from the desktop's menu, the player has no terminal to read the reason in.
         if (hasStarted) throw;

@@ -1,14 +1,17 @@
 #include "platform/MainLoop.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 
 #include "engine/Log.h"
 #include "engine/devices/Application.h"
 #include "engine/view/Screen.h"
+#include "platform/GameTurn.h"
 #include "platform/Window.h"
 
 namespace Platform {
@@ -92,7 +95,11 @@ private:
         const auto now = Clock::now();
         const Seconds due = std::min<Seconds>(now - std::exchange(lastFrame_, now), LongestGap);
         const int frames = std::max(1, qRound(due / FrameTime()));
-        for (int i = 0; i < frames; ++i) Engine::Log::Guard([&] { stage_.RunFrame(due.count() / frames); });
+        {
+            const std::lock_guard turn(GameTurn());
+            for (int i = 0; i < frames; ++i)
+                Engine::Log::Guard([&] { stage_.RunFrame(due.count() / frames); });
+        }
         if (Engine::Application::IsQuitting()) QCoreApplication::exit();
         Follow(PaceAt(now));
     }
@@ -107,9 +114,20 @@ private:
 
 }  // namespace
 
-void RunMainLoop(Stage& stage, const QuitSignals& quitSignals) {
+void RunMainLoop(Stage& stage, QuitSignals& quitSignals, const Action& lastSave) {
+    quitSignals.SetLastSave(lastSave);
+    // The game is torn down after this returns, and its windows with it, which may hang on the display.
+    const auto withdraw = qScopeGuard([&] { quitSignals.SetLastSave({}); });
     QSocketNotifier signalled(quitSignals.TakeOver(), QSocketNotifier::Read);
-    QObject::connect(&signalled, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
+    QObject::connect(&signalled, &QSocketNotifier::activated, [&] {
+        signalled.setEnabled(false);
+        // Saved here, the game loses nothing if the window cannot be torn down on a display that has frozen.
+        if (lastSave) {
+            const std::lock_guard turn(GameTurn());
+            Engine::Log::Guard(lastSave);
+        }
+        QCoreApplication::exit();
+    });
 
     stage.window().ShowFitted();
     Pacer pacer(stage);

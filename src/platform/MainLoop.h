@@ -5,7 +5,9 @@
 
 namespace Platform {
 
-/// Shows the window and runs frames in real time, until the window is closed or a quit signal arrives.
-void RunMainLoop(Stage& stage, const QuitSignals& quitSignals);
+/// Shows the window and runs frames in real time, until the window is closed or a quit signal arrives. Frames
+/// run with `GameTurn` held. On a quit signal the loop first makes `lastSave`, which must need no display.
+/// Until the loop returns, the bounded exit of `quitSignals` makes it too, if it ends the process meanwhile.
+void RunMainLoop(Stage& stage, QuitSignals& quitSignals, const Action& lastSave = {});
 
 }  // namespace Platform

@@ -5,9 +5,13 @@
 #include <sys/eventfd.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <mutex>
 #include <system_error>
+
+#include "platform/GameTurn.h"
 
 namespace Platform {
 namespace {
@@ -23,21 +27,16 @@ namespace {
     _exit(128 + number);
 }
 
-/// Waits for a signal or for `stop`, whichever comes first.
-void Watch(int signals, int stop) {
-    pollfd waits[] = {{.fd = signals, .events = POLLIN, .revents = 0},
-                      {.fd = stop, .events = POLLIN, .revents = 0}};
-    while (true) {
-        if (poll(waits, 2, -1) < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        if (waits[1].revents != 0) return;
-        // The main loop may have read it first, if it took over meanwhile.
-        signalfd_siginfo arrived;
-        if (read(signals, &arrived, sizeof arrived) == sizeof arrived)
-            EndAsByDefault(static_cast<int>(arrived.ssi_signo));
-    }
+/// Whether the process was started with the signal ignored.
+bool IsIgnored(int number) {
+    struct sigaction current {};
+    return sigaction(number, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
+           current.sa_handler == SIG_IGN;
+}
+
+void Tell(int event) {
+    const std::uint64_t one = 1;
+    while (write(event, &one, sizeof one) < 0 && errno == EINTR) continue;
 }
 
 }  // namespace
@@ -45,38 +44,90 @@ void Watch(int signals, int stop) {
 QuitSignals::QuitSignals() {
     sigset_t held;
     sigemptyset(&held);
-    for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&held, number);
+    // An ignored one, held back, would wait in the queue all the same, and be answered.
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        if (!IsIgnored(number)) sigaddset(&held, number);
+    }
     descriptor_ = signalfd(-1, &held, SFD_CLOEXEC | SFD_NONBLOCK);
-    if (descriptor_ < 0) throw std::system_error(errno, std::generic_category(), "cannot listen for signals");
     stop_ = eventfd(0, EFD_CLOEXEC);
-    if (stop_ < 0) {
-        close(descriptor_);
-        throw std::system_error(errno, std::generic_category(), "cannot listen for signals");
+    taken_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (descriptor_ < 0 || stop_ < 0 || taken_ < 0) {
+        const int error = errno;
+        for (const int opened : {descriptor_, stop_, taken_}) {
+            if (opened >= 0) close(opened);
+        }
+        throw std::system_error(error, std::generic_category(), "cannot listen for signals");
     }
     pthread_sigmask(SIG_BLOCK, &held, &heldBefore_);
-    watch_ = std::thread(Watch, descriptor_, stop_);
+    watch_ = std::thread(&QuitSignals::Watch, this);
 }
 
 QuitSignals::~QuitSignals() {
-    StopWatch();
-    // Those that have arrived are answered by now, and must not strike when they are let through.
+    Tell(stop_);
+    watch_.join();
+    // Those that came after the watch are dropped: the exit that they ask for is under way, and they must not
+    // strike when they are let through.
     signalfd_siginfo arrived;
     while (read(descriptor_, &arrived, sizeof arrived) > 0) continue;
+    close(taken_);
     close(stop_);
     close(descriptor_);
     pthread_sigmask(SIG_SETMASK, &heldBefore_, nullptr);
 }
 
-int QuitSignals::TakeOver() const {
-    StopWatch();
-    return descriptor_;
+int QuitSignals::TakeOver() {
+    isTakenOver_ = true;
+    return taken_;
 }
 
-void QuitSignals::StopWatch() const {
-    if (!watch_.joinable()) return;
-    const std::uint64_t one = 1;
-    while (write(stop_, &one, sizeof one) < 0 && errno == EINTR) continue;
-    watch_.join();
+void QuitSignals::SetLastSave(Action lastSave) {
+    const std::lock_guard turn(GameTurn());
+    lastSave_ = std::move(lastSave);
+}
+
+void QuitSignals::Test_Send(int number) {
+    pthread_kill(watch_.native_handle(), number);
+}
+
+/// Waits for the signals and for `stop_`. Before the take-over a signal ends the process; after it, the first
+/// one is handed to the loop, and the bound runs from then.
+void QuitSignals::Watch() {
+    using Clock = std::chrono::steady_clock;
+    pollfd waits[] = {{.fd = descriptor_, .events = POLLIN, .revents = 0},
+                      {.fd = stop_, .events = POLLIN, .revents = 0}};
+    int first = 0;
+    Clock::time_point deadline;
+    while (true) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const int ready = poll(waits, 2, first == 0 ? -1 : static_cast<int>(std::max<long long>(left, 0)));
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if (waits[1].revents != 0) return;
+        if (ready == 0) EndLate(first);
+        signalfd_siginfo arrived;
+        if (read(descriptor_, &arrived, sizeof arrived) != sizeof arrived) continue;
+        const auto number = static_cast<int>(arrived.ssi_signo);
+        if (!isTakenOver_) EndAsByDefault(number);
+        if (first != 0) EndLate(number);
+        first = number;
+        deadline = Clock::now() + ExitBound;
+        Tell(taken_);
+    }
+}
+
+void QuitSignals::EndLate(int number) {
+    std::unique_lock turn(GameTurn(), std::defer_lock);
+    // The main thread may be in a frame that never ends; then the save that the frames keep is the last one.
+    if (turn.try_lock_for(TurnWait) && lastSave_) {
+        try {
+            lastSave_();
+        } catch (...) {
+            // The process ends all the same, with the save of the last frame.
+        }
+    }
+    EndAsByDefault(number);
 }
 
 }  // namespace Platform

@@ -1,35 +1,70 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
+#include "engine/Action.h"
+
 namespace Platform {
 
-/// Holds back SIGINT, SIGTERM and SIGHUP, so that the main loop can end in good order. Until a loop takes
-/// them over, one of them ends the process at once, as it would if it were not held back: a start that
-/// waits on something must not outlast a request to quit. Create it before any thread, since threads
-/// inherit what is held back.
+/// Holds back SIGINT, SIGTERM and SIGHUP, so that the main loop can end in good order. One that the process
+/// was started with ignored, as SIGHUP under nohup, is left exactly as it was: it stays ignored and is never
+/// held back. A thread of this object alone reads the others, for the object's whole life. Until a loop takes
+/// them over, one of them ends the process at once, as it would if it were not held back: a start that waits
+/// on something must not outlast a request to quit. After the take-over, the first one asks the loop to end,
+/// and bounds the exit from then on. Create it before any thread, since threads inherit what is held back.
 class QuitSignals {
 public:
+    /// How long an orderly exit may take from the first quit signal after the take-over. On a display that
+    /// answers it takes well under a second, so five leave a loaded machine ample room, yet neither a player
+    /// nor a session that logs out and waits for its programs waits long on a display that has stopped
+    /// answering.
+    static constexpr std::chrono::seconds ExitBound{5};
+    /// How long the bounded exit waits for the main thread to leave the game's code (`GameTurn`) before it
+    /// ends without the last save. A frame takes milliseconds.
+    static constexpr std::chrono::seconds TurnWait{1};
+
     QuitSignals();
+    /// Ends the watch, and with it a bound that runs: its owner is past all that could hold the exit. Signals
+    /// that have come meanwhile are dropped, and what was held back before is held back again.
     ~QuitSignals();
 
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 
-    /// For a loop that answers the signals itself: from now on they no longer end the process at once.
-    /// Returns a descriptor that becomes readable when one of them has arrived.
-    int TakeOver() const;
+    /// For a loop that ends itself in good order. Before this call a quit signal ends the process at once.
+    /// After it, the first one makes the returned descriptor readable, for the loop to end, and starts the
+    /// bound: when `ExitBound` has passed, or at a second quit signal, the process makes the last save, if
+    /// the main thread lets it in time, and ends as that signal would. The descriptor stays readable once it
+    /// is, and further calls return it again.
+    int TakeOver();
+
+    /// What the bounded exit saves before it ends the process, or nothing if empty. It runs on the watch's
+    /// thread with `GameTurn` held, so it may reach only what the main thread touches under that. It must
+    /// stay callable until it is replaced, which waits for a last save that is under way.
+    void SetLastSave(Action lastSave);
+
+    /// Sends a quit signal as one from outside comes. A test cannot `raise` it: a signal sent to one thread
+    /// is read only by that thread, and another thread may not hold it back.
+    void Test_Send(int number);
 
 private:
-    void StopWatch() const;
+    void Watch();
+    [[noreturn]] void EndLate(int number);
 
     int descriptor_;
     sigset_t heldBefore_;
     /// Tells the watch to end.
     int stop_;
-    /// Ends the process on a signal until a loop takes over. Stopping it is no change that callers see.
-    mutable std::thread watch_;
+    /// Readable once the first quit signal has come after the take-over.
+    int taken_;
+    std::atomic<bool> isTakenOver_ = false;
+    /// Kept under `GameTurn`.
+    Action lastSave_;
+    /// The only reader of `descriptor_`.
+    std::thread watch_;
 };
 
 }  // namespace Platform

@@ -225,7 +225,7 @@ RefusalWindow::~RefusalWindow() {
     window_.reset();
 }
 
-void RefusalWindow::Run(const QuitSignals& quitSignals) {
+void RefusalWindow::Run(QuitSignals& quitSignals) {
     QEventLoop loop;
     QObject::connect(window_.get(), &QWindow::visibleChanged, &loop, [&loop](bool isVisible) {
         if (!isVisible) loop.quit();
@@ -237,7 +237,7 @@ void RefusalWindow::Run(const QuitSignals& quitSignals) {
     loop.exec();
 }
 
-void ShowRefusal(const std::exception& error, const QuitSignals& quitSignals) {
+void ShowRefusal(const std::exception& error, QuitSignals& quitSignals) {
     const auto screen = QGuiApplication::platformName();
     if (screen == "offscreen" || screen == "minimal") return;
     const auto* const refusal = dynamic_cast<const StartRefusal*>(&error);

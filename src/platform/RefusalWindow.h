@@ -37,8 +37,10 @@ public:
     ~RefusalWindow();
 
     QQuickWindow& window() const { return *window_; }
-    /// Shows the window and returns when the player has closed it, or a quit signal has come.
-    void Run(const QuitSignals& quitSignals);
+    /// Shows the window and returns when the player has closed it, or a quit signal has come. From the signal
+    /// on, the signals bound the exit, since the window's teardown waits on a display that may have stopped
+    /// answering.
+    void Run(QuitSignals& quitSignals);
 
 private:
     std::unique_ptr<QQmlEngine> engine_;
@@ -48,6 +50,6 @@ private:
 /// Tells the player in a window why the game did not start, and waits for it to be closed. Without a screen
 /// to show it on, as under the offscreen platform, it returns at once; a window that fails is logged, and
 /// never throws over `error`.
-void ShowRefusal(const std::exception& error, const QuitSignals& quitSignals);
+void ShowRefusal(const std::exception& error, QuitSignals& quitSignals);
 
 }  // namespace Platform

@@ -86,9 +86,14 @@ SqlManager::SqlManager() {
 SqlManager::~SqlManager() {
     uplink_ = {};
     watcher_ = {};
-    if (isCleared_ || !(sql_->IsSaveDue() || hasWriteFailed_)) return;
+    WriteWhatIsDue();
+}
+
+void SqlManager::WriteWhatIsDue() {
+    auto& self = Current();
+    if (self.isCleared_ || !(self.sql_->IsSaveDue() || self.hasWriteFailed_)) return;
     // One try and no retry, however the tries before it went: the game's exit does not wait for the disk.
-    Log::Guard([this] { Write(sql_->ToString()); });
+    Log::Guard([&self] { self.Write(self.sql_->ToString()); });
 }
 
 void SqlManager::OpenFile() {

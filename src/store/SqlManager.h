@@ -46,8 +46,11 @@ public:
     /// in, and is kept aside too if it cannot. Where there is no file, a spare that can sign in takes its
     /// place. A file that cannot be read at all throws.
     SqlManager();
-    /// Writes what has not been saved yet, or what failed to be, in one try.
+    /// Writes what is due, as `WriteWhatIsDue` does.
     ~SqlManager();
+
+    /// Writes what has not been saved yet, or what failed to be, in one try and no retry, as the game ends.
+    static void WriteWhatIsDue();
 
     static JsonSql& sql() { return *Current().sql_; }
     /// Whether the start found no readable store.

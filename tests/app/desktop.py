@@ -20,6 +20,14 @@ def environment(**extra):
     return dict(os.environ, QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy", **extra)
 
 
+def ignoring(*signals):
+    """For `preexec_fn`: starts a program with the signals ignored, as `nohup` or a shell's background job does."""
+    def ignore():
+        for number in signals:
+            signal.signal(number, signal.SIG_IGN)
+    return ignore
+
+
 def xdotool(*arguments):
     done = subprocess.run(["xdotool", *map(str, arguments)], check=True, capture_output=True, text=True,
                           timeout=PATIENCE)
@@ -27,11 +35,14 @@ def xdotool(*arguments):
 
 
 class Program:
-    """A running program with one window. It is killed on leaving the `with` block."""
+    """A running program with one window. It is killed on leaving the `with` block. `variables` are added to its
+    environment, and it starts with the signals `ignores` ignored."""
 
-    def __init__(self, *command, reports_frames=False):
-        extra = {"QT_LOGGING_RULES": FRAME_RULE} if reports_frames else {}
-        self.process = subprocess.Popen(command, env=environment(**extra), stderr=subprocess.PIPE, text=True)
+    def __init__(self, *command, reports_frames=False, ignores=(), **variables):
+        if reports_frames:
+            variables["QT_LOGGING_RULES"] = FRAME_RULE
+        self.process = subprocess.Popen(command, env=environment(**variables), stderr=subprocess.PIPE, text=True,
+                                        preexec_fn=ignoring(*ignores) if ignores else None)
         self.log = []
         self._lines = queue.SimpleQueue()
         self._reader = threading.Thread(target=self._read)

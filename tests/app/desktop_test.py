@@ -1,5 +1,6 @@
 """The programs as a desktop user meets them. Needs a display: desktop_test.py PROGRAM_FOLDER"""
 
+import contextlib
 import json
 import os
 import shutil
@@ -8,14 +9,28 @@ import socket
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
-from desktop import FRAME_LINE, LOGIN_BUTTON, PATIENCE, Program, drive, environment, xdotool
+from desktop import FRAME_LINE, LOGIN_BUTTON, PATIENCE, Program, drive, environment, ignoring, xdotool
 
 PROGRAMS = Path(sys.argv.pop(1))
 GAME = PROGRAMS / "xianyun"
 SCENES = PROGRAMS / "xianyun-scenes"
+DRIVER = PROGRAMS / "screen-driver"
+# Seconds that an orderly exit may take from its first quit signal, as the game bounds it, and the slack that a
+# busy machine may add to them.
+EXIT_BOUND = 5
+SLACK = 3
+
+
+def status_after(process, seconds):
+    """The exit status of a process that ends within the seconds, or None."""
+    try:
+        return process.wait(seconds)
+    except subprocess.TimeoutExpired:
+        return None
 
 
 class DesktopTest(unittest.TestCase):
@@ -27,6 +42,39 @@ class DesktopTest(unittest.TestCase):
         program = self.enterContext(Program(GAME, "--data-dir", self.data, reports_frames=True))
         program.await_line(FRAME_LINE)
         return program
+
+    @contextlib.contextmanager
+    def held_start(self, ignores=()):
+        """The game, held in its start by a display that takes the connection and never answers."""
+        with socket.create_server(("127.0.0.1", 0)) as server:
+            server.settimeout(PATIENCE)
+            display = f"127.0.0.1:{server.getsockname()[1] - 6000}"
+            game = subprocess.Popen([GAME, "--data-dir", self.data], env=environment(DISPLAY=display),
+                                    stderr=subprocess.DEVNULL, preexec_fn=ignoring(*ignores) if ignores else None)
+            try:
+                connection, _ = server.accept()
+                with connection:
+                    yield game
+            finally:
+                game.kill()
+                game.wait()
+
+    @contextlib.contextmanager
+    def frozen_display(self):
+        """An X server of the test's own, yielding its display and a call that stops it from answering."""
+        read, write = os.pipe()
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                                   "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        try:
+            with open(read) as told:
+                number = told.readline().strip()
+            self.assertTrue(number, "the X server did not start")
+            yield f":{number}", lambda: server.send_signal(signal.SIGSTOP)
+        finally:
+            server.send_signal(signal.SIGCONT)
+            server.kill()
+            server.wait()
 
     def run_to_end(self, *command, **variables):
         return subprocess.run(command, env=environment(**variables), capture_output=True, text=True,
@@ -118,19 +166,51 @@ class DesktopTest(unittest.TestCase):
     def test_a_quit_signal_ends_a_start_that_waits(self):
         """A display that takes the connection and never answers holds the start; a signal still ends it."""
         for how in signal.SIGTERM, signal.SIGINT, signal.SIGHUP:
-            with self.subTest(how.name), socket.create_server(("127.0.0.1", 0)) as server:
-                server.settimeout(PATIENCE)
-                display = f"127.0.0.1:{server.getsockname()[1] - 6000}"
-                game = subprocess.Popen([GAME, "--data-dir", self.data], env=environment(DISPLAY=display),
-                                        stderr=subprocess.DEVNULL)
-                try:
-                    connection, _ = server.accept()
-                    with connection:
-                        game.send_signal(how)
-                        self.assertEqual(game.wait(PATIENCE), -how)
-                finally:
-                    game.kill()
-                    game.wait()
+            with self.subTest(how.name), self.held_start() as game:
+                game.send_signal(how)
+                self.assertEqual(game.wait(PATIENCE), -how)
+
+    def test_a_quit_signal_ignored_at_the_start_stays_ignored(self):
+        """Under nohup, or as a shell's background job, the game starts with SIGHUP or SIGINT ignored: neither may
+        end it, while its start waits or once it plays. SIGTERM still does."""
+        ignored = signal.SIGHUP, signal.SIGINT
+        with self.held_start(ignores=ignored) as game:
+            for how in ignored:
+                game.send_signal(how)
+            self.assertIsNone(status_after(game, 1), "the held start ended")
+            game.send_signal(signal.SIGTERM)
+            self.assertEqual(game.wait(PATIENCE), -signal.SIGTERM)
+
+        with Program(GAME, "--data-dir", self.data, reports_frames=True, ignores=ignored) as game:
+            game.await_line(FRAME_LINE)
+            for how in ignored:
+                game.process.send_signal(how)
+            self.assertIsNone(status_after(game.process, 1), "the game ended")
+            self.assertEqual(game.stop(signal.SIGTERM), 0)
+
+    def test_a_display_that_stops_answering_holds_the_exit_only_for_a_bound(self):
+        """Once a quit signal is taken, the exit ends within the bound, or at once on a second signal, as the
+        signal would, even when the display freezes as the window goes; the save stays whole."""
+        drive(DRIVER, self.data, "tap LoginPage/content/btnLogin", "type CreatePage/content/inputName 林远",
+              "tap CreatePage/content/btnConfirm", "wait 2")
+        (self.folder / "file").touch()
+        cases = [
+            ("the game", [GAME, "--data-dir", self.data], 1, EXIT_BOUND + SLACK),
+            ("the game, signalled twice", [GAME, "--data-dir", self.data], 2, SLACK),
+            ("the refusal window", [GAME, "--data-dir", self.folder / "file" / "data"], 1, EXIT_BOUND + SLACK),
+        ]
+        for name, command, signals, within in cases:
+            with self.subTest(name), self.frozen_display() as (display, freeze), \
+                    Program(*command, reports_frames=True, DISPLAY=display) as program:
+                program.await_line(FRAME_LINE)
+                freeze()
+                for _ in range(signals):
+                    # A second signal that came before the first was read would merge with it.
+                    time.sleep(0.5)
+                    program.process.send_signal(signal.SIGTERM)
+                self.assertEqual(status_after(program.process, within), -signal.SIGTERM, "the exit went on")
+        signed_in = drive(DRIVER, self.data, "tap LoginPage/content/btnLogin", "wait 2", "pages").splitlines()
+        self.assertEqual(json.loads(signed_in[-2]), {"pages": ["MainPage2"]})
 
     def test_help_and_version_need_no_display(self):
         for option, answer in [("--help", "--data-dir DIR"), ("--version", r"^xianyun \d+\.\d+")]:

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <vector>
 
 #include "engine/scene/Time.h"
@@ -32,9 +33,25 @@ TEST_F(MainLoopTest, GoesOnWhileMinimisedAndEndsWhenTheWindowCloses) {
     player->Invoke([&] { window.showMinimized(); }, 0);
     player->Invoke([&] { window.close(); }, closingTime);
 
-    Platform::RunMainLoop(stage(), Platform::QuitSignals());
+    Platform::QuitSignals quitSignals;
+    Platform::RunMainLoop(stage(), quitSignals);
 
     EXPECT_GE(Engine::Time::Now(), closingTime - FrameTime);
+}
+
+TEST_F(MainLoopTest, MakesTheLastSaveOnAQuitSignalAndEnds) {
+    // Only a fault waits this long; the window then closes, so that the test fails instead of hanging.
+    constexpr float closingTime = 3;
+    Platform::QuitSignals quitSignals;
+    const auto player = Engine::GameObject::Create("Player")->AddComponent<Engine::Component>();
+    player->Invoke([&] { quitSignals.Test_Send(SIGTERM); }, 0);
+    player->Invoke([&] { stage().window().close(); }, closingTime);
+    int saves = 0;
+
+    Platform::RunMainLoop(stage(), quitSignals, [&] { ++saves; });
+
+    EXPECT_EQ(saves, 1);
+    EXPECT_LT(Engine::Time::Now(), closingTime);
 }
 
 TEST_F(MainLoopTest, DrawsEverySecondFrameWhileThePlayerOnlyWatches) {
@@ -55,7 +72,8 @@ TEST_F(MainLoopTest, DrawsEverySecondFrameWhileThePlayerOnlyWatches) {
     battle->AddComponent<Engine::Component>()->Invoke([&] { frames = drawings = 0; }, watchingFrom);
     battle->AddComponent<Engine::Component>()->Invoke([&] { window.close(); }, closingTime);
 
-    Platform::RunMainLoop(stage(), Platform::QuitSignals());
+    Platform::QuitSignals quitSignals;
+    Platform::RunMainLoop(stage(), quitSignals);
 
     // The game still steps in its own frames, but only every second one reaches the screen.
     EXPECT_GT(frames, (closingTime - watchingFrom) / FrameTime / 2);
@@ -76,7 +94,8 @@ TEST_F(MainLoopTest, PlaysEveryFrameOfAHiddenWindowInAWakeOrSoASecond) {
     battle->AddComponent<Engine::Component>()->Invoke([&] { window.hide(); }, 0);
     battle->AddComponent<Engine::Component>()->Invoke([] { QCoreApplication::exit(); }, closingTime);
 
-    Platform::RunMainLoop(stage(), Platform::QuitSignals());
+    Platform::QuitSignals quitSignals;
+    Platform::RunMainLoop(stage(), quitSignals);
 
     // Frames that ran together, at one wake, are at most a few milliseconds apart.
     int wakes = 0;

@@ -29,14 +29,16 @@ void ClickButton(QQuickWindow& window) {
 }
 
 TEST_F(RefusalWindowTest, SaysWhyAndEndsOnItsButtonOnItsCloseAndOnAQuitSignal) {
-    const std::vector<std::pair<const char*, std::function<void(QQuickWindow&)>>> endings = {
-        {"button", ClickButton},
-        {"close", [](QQuickWindow& window) { window.close(); }},
-        {"signal", [](QQuickWindow&) { std::raise(SIGTERM); }},
-    };
+    const std::vector<std::pair<const char*, std::function<void(QQuickWindow&, Platform::QuitSignals&)>>>
+        endings = {
+            {"button", [](QQuickWindow& window, Platform::QuitSignals&) { ClickButton(window); }},
+            {"close", [](QQuickWindow& window, Platform::QuitSignals&) { window.close(); }},
+            {"signal",
+             [](QQuickWindow&, Platform::QuitSignals& quitSignals) { quitSignals.Test_Send(SIGTERM); }},
+        };
     for (const auto& [name, end] : endings) {
         SCOPED_TRACE(name);
-        const Platform::QuitSignals quitSignals;
+        Platform::QuitSignals quitSignals;
         Platform::RefusalWindow refusal("另一个闲云录正在使用这份存档。", "another copy holds /data");
         auto& window = refusal.window();
         bool wasShown = false;
@@ -46,7 +48,7 @@ TEST_F(RefusalWindowTest, SaysWhyAndEndsOnItsButtonOnItsCloseAndOnAQuitSignal) {
             EXPECT_EQ(TextOf(window, "heading"), Platform::RefusalWindow::Heading);
             EXPECT_EQ(TextOf(window, "advice"), "另一个闲云录正在使用这份存档。");
             EXPECT_EQ(TextOf(window, "detail"), "another copy holds /data");
-            end(window);
+            end(window, quitSignals);
         });
         // Only a fault waits this long; the window then goes, so that the test fails instead of hanging.
         QTimer::singleShot(20'000, &window, [&] {

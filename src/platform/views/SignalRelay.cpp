@@ -1,6 +1,9 @@
 #include "platform/views/SignalRelay.h"
 
+#include <mutex>
+
 #include "engine/Log.h"
+#include "platform/GameTurn.h"
 
 namespace Platform {
 
@@ -10,6 +13,8 @@ SignalRelay::SignalRelay(const QObject& sender, const QMetaMethod& signal, Actio
 }
 
 void SignalRelay::Run() {
+    // The handler is the game's code, run between frames as often as in them.
+    const std::lock_guard turn(GameTurn());
     Engine::Log::Guard(Action(handler_));
 }
 
