@@ -92,8 +92,12 @@ SqlManager::~SqlManager() {
 void SqlManager::WriteWhatIsDue() {
     auto& self = Current();
     if (self.isCleared_ || !(self.sql_->IsSaveDue() || self.hasWriteFailed_)) return;
-    // One try and no retry, however the tries before it went: the game's exit does not wait for the disk.
+    // One try and no retry, however the tries before it went: the game's exit does not wait for the disk. Nor
+    // are the pages told that saves work again: the game is ending, and this may run beside the thread that
+    // draws them.
+    const auto watcher = std::exchange(self.watcher_, {});
     Log::Guard([&self] { self.Write(self.sql_->ToString()); });
+    self.watcher_ = watcher;
 }
 
 void SqlManager::OpenFile() {

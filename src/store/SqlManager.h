@@ -50,6 +50,7 @@ public:
     ~SqlManager();
 
     /// Writes what has not been saved yet, or what failed to be, in one try and no retry, as the game ends.
+    /// The watcher is not told of it.
     static void WriteWhatIsDue();
 
     static JsonSql& sql() { return *Current().sql_; }
