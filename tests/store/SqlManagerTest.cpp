@@ -490,15 +490,20 @@ TEST_F(SqlManagerTest, TheSpareOfADamagedOrMissingSaveIsOpenedIfItSignsInAndIsNe
 }
 
 /// A start that ends at any step of setting a damaged save aside, as a crash or a kill would end it, loses no
-/// copy: the next start opens the good spare, or keeps the damaged save and the bad spare both.
+/// copy: the next start opens the good spare, or keeps the damaged save and the bad spare both. So it is on a
+/// file system that cannot link, whether it says so or answers that it has no such call at all: there the
+/// damaged save's name stands empty between the two renames, and the next start takes the spare back.
 TEST_F(SqlManagerTest, AStartCutShortWhileItSetsADamagedSaveAsideLosesNoCopy) {
     namespace fs = std::filesystem;
-    /// Fails the rename or link of a given count and every one after it, as a crash just before it would.
+    /// Refuses every link with `linkError`, if that is not 0, and fails the rename or link of a given count
+    /// and every one after it, as a crash just before it would.
     struct CutShort : Engine::Files::Interceptor {
-        explicit CutShort(int cut) : left(cut) {}
+        CutShort(int refusal, int cut) : linkError(refusal), left(cut) {}
         int Before(Step step, const fs::path&) override {
+            if (step == Step::Link && linkError) return linkError;
             return (step == Step::Rename || step == Step::Link) && --left <= 0 ? EIO : 0;
         }
+        int linkError;
         int left;
     };
     const auto damaged = AesTools::EncryptString("{\"a\":");
@@ -510,30 +515,37 @@ TEST_F(SqlManagerTest, AStartCutShortWhileItSetsADamagedSaveAsideLosesNoCopy) {
                 all.insert(*Engine::Files::Read(entry));
         return all;
     };
-    for (const bool isGood : {true, false}) {
-        for (const int cut : {1, 2}) {
-            SCOPED_TRACE(fmt::format("{} spare, cut before rename {}", isGood ? "good" : "bad", cut));
-            StopServices();
-            for (const auto& entry : fs::directory_iterator(environment.dataFolder))
-                if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
-            const auto spare = isGood ? Golden("bytes") : badSpare;
-            Engine::Files::Replace(SaveFile(), spare);
-            Engine::Files::Replace(SaveFile(), damaged);
-            {
-                const CutShort crash(cut);
-                EXPECT_ANY_THROW(StartServices());
+    for (const int linkError : {0, EPERM, ENOSYS}) {
+        for (const bool isGood : {true, false}) {
+            for (const int cut : {1, 2}) {
+                SCOPED_TRACE(fmt::format("link error {}, {} spare, cut before rename {}", linkError,
+                                         isGood ? "good" : "bad", cut));
+                StopServices();
+                for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+                    if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+                const auto spare = isGood ? Golden("bytes") : badSpare;
+                Engine::Files::Replace(SaveFile(), spare);
+                Engine::Files::Replace(SaveFile(), damaged);
+                {
+                    const CutShort crash(linkError, cut);
+                    EXPECT_ANY_THROW(StartServices());
+                }
+                {
+                    // The same file system, with nothing cut short.
+                    CutShort sameDisk(linkError, std::numeric_limits<int>::max());
+                    Restart();
+                    EXPECT_EQ(SqlManager::IsNewPlayer(), !isGood);
+                    if (!isGood) AddPlayer();
+                    AddItem();
+                    RunFrame();
+                    AddItem();
+                    RunFrame();
+                }
+                const auto kept = bytesInFolder();
+                EXPECT_TRUE(kept.contains(damaged));
+                EXPECT_EQ(kept.contains(badSpare), !isGood);
+                log.TakeErrors();
             }
-            Restart();
-            EXPECT_EQ(SqlManager::IsNewPlayer(), !isGood);
-            if (!isGood) AddPlayer();
-            AddItem();
-            RunFrame();
-            AddItem();
-            RunFrame();
-            const auto kept = bytesInFolder();
-            EXPECT_TRUE(kept.contains(damaged));
-            EXPECT_EQ(kept.contains(badSpare), !isGood);
-            log.TakeErrors();
         }
     }
 }
