@@ -151,17 +151,25 @@ class DesktopTest(unittest.TestCase):
                                       r"(.*\n)*xianyun: cannot use the data folder .*\n\Z")
 
     def test_a_file_of_the_data_folder_that_is_no_file_is_refused_in_a_window_at_once(self):
+        def bind_socket(name):
+            with socket.socket(socket.AF_UNIX) as listener:
+                listener.bind(str(name))
+
         layouts = [
-            ("PlayerData.bytes", os.mkfifo, "refused-pipe"),
-            ("PlayerData.bytes", lambda name: os.symlink("/dev/zero", name), "refused-device"),
-            ("Preferences.json", os.mkfifo, "refused-preferences"),
+            ("PlayerData.bytes", os.mkfifo, "named pipe", "refused-pipe"),
+            ("PlayerData.bytes", lambda name: os.symlink("/dev/zero", name), "device", "refused-device"),
+            ("PlayerData.bytes", os.mkdir, "folder", "refused-folder-save"),
+            ("Preferences.json", os.mkfifo, "named pipe", "refused-preferences"),
+            ("Preferences.json", bind_socket, "socket", "refused-socket"),
         ]
-        for name, lay_out, picture in layouts:
+        for name, lay_out, kind, picture in layouts:
             with self.subTest(picture):
                 shutil.rmtree(self.data, ignore_errors=True)
                 self.data.mkdir()
                 lay_out(self.data / name)
-                self.assert_refuses_in_a_window(name, GAME, "--data-dir", self.data, picture=picture)
+                # The detail names what stands there, and no system text after it.
+                self.assert_refuses_in_a_window(f"{name}, which is a {kind}$", GAME, "--data-dir", self.data,
+                                                picture=picture)
 
     def test_a_quit_signal_ends_a_start_that_waits(self):
         """A display that takes the connection and never answers holds the start; a signal still ends it."""
