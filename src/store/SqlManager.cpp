@@ -96,7 +96,8 @@ void SqlManager::WriteWhatIsDue() {
     // are the pages told that saves work again: the game is ending, and this may run beside the thread that
     // draws them.
     const auto watcher = std::exchange(self.watcher_, {});
-    Log::Guard([&self] { self.Write(self.sql_->ToString()); });
+    // Written here ahead of the end, the same bytes are not written again by it.
+    if (Log::Guard([&self] { self.Write(self.sql_->ToString()); })) self.sql_->MarkSaved();
     self.watcher_ = watcher;
 }
 

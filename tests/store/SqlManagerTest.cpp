@@ -232,6 +232,21 @@ TEST_F(SqlManagerTest, TheWatcherHearsOnceThatSavesFailAndWhyAndOnceThatTheyResu
     }
 }
 
+TEST_F(SqlManagerTest, WhatIsWrittenAheadOfTheExitIsNotWrittenAgainByIt) {
+    AddPlayer();
+    RunFrame();
+    FullDisk counter(Step::Create);
+    counter.error = 0;
+    // A change between two frames, as a quit signal finds it.
+    AddItem();
+    SqlManager::WriteWhatIsDue();
+    EXPECT_EQ(counter.attempts, 1);
+    EXPECT_EQ(ItemsOnDisk(), 1u);
+    StopServices();
+    EXPECT_EQ(counter.attempts, 1);
+    StartServices();
+}
+
 TEST_F(SqlManagerTest, AnExitWhileSavesFailTriesOnceAndDoesNotWaitForTheDisk) {
     std::vector<std::optional<std::error_code>> heard;
     for (const bool isChangePending : {false, true}) {

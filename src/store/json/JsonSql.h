@@ -89,6 +89,8 @@ public:
     /// Saves at once if a save has been asked for.
     void Flush();
     bool IsSaveDue() const { return isSaveDue_; }
+    /// Notes that the store as it is now has been written by other means, so that no save is due.
+    void MarkSaved() { isSaveDue_ = false; }
 
     std::string ToString() const;
     /// Whether a table holds a row, readable or not, or the text held a member that this version does not
