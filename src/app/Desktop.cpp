@@ -33,7 +33,9 @@ void PlayOnDesktop(std::optional<std::filesystem::path> dataFolder, const Action
     } catch (const std::exception& error) {
         // Started from the desktop's menu, the player has no terminal to read the reason in.
         if (hasStarted) throw;
-        if (const auto advice = DataFolderAdvice(error, *dataFolder)) {
+        // A scratch folder that could not be made leaves no data folder to advise on.
+        const auto advice = dataFolder ? DataFolderAdvice(error, *dataFolder) : std::nullopt;
+        if (advice) {
             Platform::ShowRefusal(Platform::StartRefusal(error.what(), *advice), quitSignals);
         } else {
             Platform::ShowRefusal(error, quitSignals);

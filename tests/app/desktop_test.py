@@ -85,9 +85,9 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual(done.returncode, 1)
         self.assertRegex(done.stderr, rf"\A{Path(command[0]).name}: .*{reason}.*\n\Z")
 
-    def assert_refuses_in_a_window(self, reason, *command, picture):
+    def assert_refuses_in_a_window(self, reason, *command, picture, **variables):
         """The player, who may have no terminal, reads why in a window, and the program ends once it is closed."""
-        with Program(*command) as program:
+        with Program(*command, **variables) as program:
             window = program.window()
             self.assertEqual(xdotool("getwindowname", window).strip(), "闲云录")
             if shots := os.environ.get("XIANYUN_SHOTS"):
@@ -128,6 +128,10 @@ class DesktopTest(unittest.TestCase):
                                         picture="refused-folder")
         self.assert_refuses_in_a_window("Settings.json", without_assets, "--data-dir", self.data,
                                         picture="refused-assets")
+
+    def test_a_scratch_folder_that_cannot_be_made_is_refused_in_a_window(self):
+        self.assert_refuses_in_a_window("temp_directory_path", SCENES, "GM", picture="refused-scratch",
+                                        TMPDIR=str(self.folder / "nowhere"))
 
     def test_a_refusal_that_quotes_a_deep_folder_fits_the_screen(self):
         (self.folder / "file").touch()
