@@ -262,7 +262,13 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual(json.loads(signed_in[-2]), {"pages": ["MainPage2"]})
 
     def test_help_and_version_need_no_display(self):
-        for option, answer in [("--help", "--data-dir DIR"), ("--version", r"^xianyun \d+\.\d+")]:
+        answers = [
+            ("--help", "--data-dir DIR"),
+            # A typo in the folder starts a new game; the help says so.
+            ("--help", r"a DIR that does not exist is made, and starts a new game"),
+            ("--version", r"^xianyun \d+\.\d+"),
+        ]
+        for option, answer in answers:
             done = self.run_to_end(GAME, option, DISPLAY="")
             self.assertEqual(done.returncode, 0)
             self.assertRegex(done.stdout, answer)
