@@ -12,7 +12,8 @@ struct CommandLine {
 闲云录, an idle cultivation role-playing game.
 
   --data-dir DIR  keep the save and the preferences in DIR instead of
-                  $XDG_DATA_HOME/xianyun (~/.local/share/xianyun)
+                  $XDG_DATA_HOME/xianyun (~/.local/share/xianyun);
+                  a DIR that does not exist is made, and starts a new game
   --version       print the version and exit
   -h, --help      print this help and exit
 )";

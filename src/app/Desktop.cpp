@@ -1,5 +1,9 @@
 #include "app/Desktop.h"
 
+#include <fmt/format.h>
+
+#include <cerrno>
+
 #include "app/App.h"
 #include "app/StartAdvice.h"
 #include "engine/Runtime.h"
@@ -10,7 +14,7 @@
 #include "platform/RefusalWindow.h"
 #include "platform/Toolkit.h"
 
-void PlayOnDesktop(std::optional<std::filesystem::path> dataFolder, const Action& openFirstPage) {
+bool PlayOnDesktop(std::optional<std::filesystem::path> dataFolder, const Action& openFirstPage) {
     // First, so that it bounds the exit to its last step.
     Platform::QuitSignals quitSignals;
     // Before any folder is made, because without a display this ends the process on the spot.
@@ -31,13 +35,18 @@ void PlayOnDesktop(std::optional<std::filesystem::path> dataFolder, const Action
         // The game is torn down before the stage: once the loop has returned, only its own end saves it.
         Platform::RunMainLoop(stage, quitSignals, App::SaveNow);
     } catch (const std::exception& error) {
-        // Started from the desktop's menu, the player has no terminal to read the reason in.
         if (hasStarted) throw;
-        if (const auto advice = DataFolderAdvice(error, *dataFolder)) {
+        // A terminal shows the reason at once, not only once the window has been closed.
+        fmt::print(stderr, "{}: {}\n", program_invocation_short_name, error.what());
+        // Started from the desktop's menu, the player has no terminal to read the reason in.
+        // A scratch folder that could not be made leaves no data folder to advise on.
+        const auto advice = dataFolder ? DataFolderAdvice(error, *dataFolder) : std::nullopt;
+        if (advice) {
             Platform::ShowRefusal(Platform::StartRefusal(error.what(), *advice), quitSignals);
         } else {
             Platform::ShowRefusal(error, quitSignals);
         }
-        throw;
+        return false;
     }
+    return true;
 }

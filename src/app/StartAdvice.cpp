@@ -14,10 +14,11 @@ bool IsIn(const std::filesystem::path& file, const std::filesystem::path& folder
     return std::filesystem::equivalent(file.parent_path(), folder, error);
 }
 
-/// What the file is to the player. The lock is opened, never read, and the spare is not read this way.
-std::string RoleOf(const std::filesystem::path& file) {
+/// The file's name after what it is to the player. The lock is opened, never read, and the spare is not read
+/// this way.
+std::string UseAndName(const std::filesystem::path& file) {
     const auto name = file.filename().string();
-    if (name == SqlManager::SavePath.substr(1)) return "存档 " + name;
+    if (name == std::filesystem::path(SqlManager::SavePath).filename()) return "存档 " + name;
     if (name == "Preferences.json") return "设置文件 " + name;
     return "文件 " + name;
 }
@@ -43,7 +44,7 @@ std::optional<std::string> DataFolderAdvice(const std::exception& error,
 
     std::error_code status;
     const bool isLink = std::filesystem::is_symlink(std::filesystem::symlink_status(unfit->file(), status));
-    const auto file = RoleOf(unfit->file());
+    const auto file = UseAndName(unfit->file());
     const auto bound = Engine::Files::ReadBound >> 20;
     const auto what = unfit->kind() == Unfit::Kind::TooLarge
                           ? fmt::format("大于 {} MiB,不像是游戏写下的", bound)

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
             fmt::print("xianyun {}\n", Engine::Environment::BuildVersion());
         } else {
             const auto& folder = commandLine.dataFolder;
-            PlayOnDesktop(folder ? *folder : Engine::Environment::DefaultDataFolder(), App::OpenLoginPage);
+            const auto dataFolder = folder ? *folder : Engine::Environment::DefaultDataFolder();
+            if (!PlayOnDesktop(dataFolder, App::OpenLoginPage)) return EXIT_FAILURE;
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

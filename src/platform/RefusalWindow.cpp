@@ -2,12 +2,14 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,10 @@
 
 namespace Platform {
 namespace {
+
+// Off unless asked for, as by QT_LOGGING_RULES="xianyun.refusal.debug=true": the lines that the advice is
+// laid out in, for a test to read.
+Q_LOGGING_CATEGORY(AdviceLines, "xianyun.refusal", QtWarningMsg)
 
 // Sizes are in pixels: this is a window of the desktop, not a page of the canvas.
 constexpr const char* Look = R"(
@@ -178,6 +184,34 @@ void FoldInto(QQuickItem& item, int lines) {
     item.setProperty("text", ElideMiddle(whole, fits));
 }
 
+/// Where a reader pauses: a piece of a sentence ends after one of these, or at its end.
+bool IsPause(QChar character) {
+    return QStringView(u" ,，。;；!！?？").contains(character);
+}
+
+/// `sentence` cut after each pause.
+QStringList Pieces(const QString& sentence) {
+    QStringList pieces(QString{});
+    for (const auto character : sentence) {
+        pieces.back() += character;
+        if (IsPause(character)) pieces += QString();
+    }
+    if (pieces.back().isEmpty()) pieces.pop_back();
+    return pieces;
+}
+
+/// The pixels that `line` takes in `font` as a text item lays it out.
+qreal WidthOf(const QString& line, const QFont& font) {
+    QTextLayout layout(line, font);
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const auto laidOut = layout.createLine();
+    layout.endLayout();
+    return laidOut.naturalTextWidth();
+}
+
 /// Folds what the window quotes until it fits the free area of its screen, and puts it in the middle of it.
 /// The heading and the button never give way; the detail does first, down to a few lines, then the advice.
 void FitOnScreen(QQuickWindow& window) {
@@ -187,6 +221,7 @@ void FitOnScreen(QQuickWindow& window) {
     auto& column = Child(window, "column");
     auto& detail = Child(window, "detail");
     auto& advice = Child(window, "advice");
+    BreakAtPauses(advice, advice.property("text").toString());
     // The column stacks its items again only when it is next polished, and the window's height follows it.
     const auto excess = [&] {
         column.ensurePolished();
@@ -196,9 +231,31 @@ void FitOnScreen(QQuickWindow& window) {
     if (excess() > 0) advice.setProperty("maximumLineCount", std::max(1, LinesWithout(advice, excess())));
     column.ensurePolished();
     window.setPosition(room.center() - QPoint(window.width() / 2, window.height() / 2));
+    for (const auto& line : advice.property("text").toString().split(u'\n'))
+        qCDebug(AdviceLines).noquote() << "advice line:" << line;
+    qCDebug(AdviceLines).noquote() << "advice laid out in" << LineCount(advice) << "lines";
 }
 
 }  // namespace
+
+void BreakAtPauses(QQuickItem& text, const QString& sentence) {
+    const auto font = text.property("font").value<QFont>();
+    const auto room = text.width();
+    const auto withoutEndSpace = [](const QString& line) {
+        return line.endsWith(u' ') ? line.chopped(1) : line;
+    };
+    QString laidOut;
+    QString line;
+    for (const auto& piece : Pieces(sentence)) {
+        if (!line.isEmpty() && WidthOf(withoutEndSpace(line + piece), font) > room) {
+            // The space where the line breaks gives way to the break.
+            laidOut += withoutEndSpace(line) + u'\n';
+            line.clear();
+        }
+        line += piece;
+    }
+    text.setProperty("text", laidOut + line);
+}
 
 RefusalWindow::RefusalWindow(const std::string& advice, const std::string& detail)
     : engine_(std::make_unique<QQmlEngine>()) {
@@ -241,7 +298,7 @@ void ShowRefusal(const std::exception& error, QuitSignals& quitSignals) {
     const auto screen = QGuiApplication::platformName();
     if (screen == "offscreen" || screen == "minimal") return;
     const auto* const refusal = dynamic_cast<const StartRefusal*>(&error);
-    // The caller prints the reason after this, so a window that fails must not take its place.
+    // The caller has printed the reason before this, so a window that fails only adds a line to the log.
     try {
         RefusalWindow(refusal ? refusal->advice() : RefusalWindow::AnyTrouble, error.what()).Run(quitSignals);
     } catch (const std::exception& failure) {

@@ -5,7 +5,9 @@
 #include <string>
 
 class QQmlEngine;
+class QQuickItem;
 class QQuickWindow;
+class QString;
 
 namespace Platform {
 
@@ -46,6 +48,11 @@ private:
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickWindow> window_;
 };
+
+/// Sets the text item's text to `sentence`, broken into lines only where a reader pauses: after a space,
+/// which the break takes the place of, and after a comma or a full stop. Each line takes as many pieces as
+/// fit the item's width in its font; only a piece wider than a whole line is left to wrap inside itself.
+void BreakAtPauses(QQuickItem& text, const QString& sentence);
 
 /// Tells the player in a window why the game did not start, and waits for it to be closed. Without a screen
 /// to show it on, as under the offscreen platform, it returns at once; a window that fails is logged, and

@@ -8,10 +8,11 @@
 
 namespace {
 
-void Play(const SceneCommandLine& commandLine) {
+/// Whether the scene could start.
+bool Play(const SceneCommandLine& commandLine) {
     if (commandLine.sceneName.empty()) throw std::invalid_argument("name a scene (try --list)");
     const auto& scene = DemoScene::Named(commandLine.sceneName);
-    PlayOnDesktop(commandLine.common.dataFolder, [&] { scene.open(commandLine.options); });
+    return PlayOnDesktop(commandLine.common.dataFolder, [&] { scene.open(commandLine.options); });
 }
 
 }  // namespace
@@ -25,8 +26,8 @@ int main(int argc, char** argv) {
             fmt::print("xianyun-scenes {}\n", Engine::Environment::BuildVersion());
         } else if (commandLine.wantsList) {
             for (const auto& scene : DemoScene::All()) fmt::print("{:<16} {}\n", scene.name, scene.summary);
-        } else {
-            Play(commandLine);
+        } else if (!Play(commandLine)) {
+            return EXIT_FAILURE;
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

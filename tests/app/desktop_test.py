@@ -3,6 +3,7 @@
 import contextlib
 import json
 import os
+import re
 import shutil
 import signal
 import socket
@@ -23,6 +24,13 @@ DRIVER = PROGRAMS / "screen-driver"
 # busy machine may add to them.
 EXIT_BOUND = 5
 SLACK = 3
+# The refusal window writes the lines that its advice is laid out in when asked to, and then how many lines Qt
+# draws of it.
+ADVICE_RULE = "xianyun.refusal.debug"
+ADVICE_LOG = "[info] Qt: advice "
+# The advice on an error that brings none of its own, and on a data folder that cannot be used.
+ANY_TROUBLE = "游戏在启动时遇到了问题,原因写在下面。"
+UNUSABLE_FOLDER = "存放存档的数据文件夹无法使用。请确认它是一个可以写入的文件夹。"
 
 
 def status_after(process, seconds):
@@ -85,11 +93,13 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual(done.returncode, 1)
         self.assertRegex(done.stderr, rf"\A{Path(command[0]).name}: .*{reason}.*\n\Z")
 
-    def assert_refuses_in_a_window(self, reason, *command, picture):
-        """The player, who may have no terminal, reads why in a window, and the program ends once it is closed."""
-        with Program(*command) as program:
+    def assert_refuses_in_a_window(self, reason, *command, advice, picture, **variables):
+        """The player, who may have no terminal, reads why in a window, and the program ends once it is closed. A
+        terminal has the reason while the window is still open."""
+        with Program(*command, QT_LOGGING_RULES=f"{ADVICE_RULE}=true", **variables) as program:
             window = program.window()
             self.assertEqual(xdotool("getwindowname", window).strip(), "闲云录")
+            program.await_line(f"{Path(command[0]).name}: ")
             if shots := os.environ.get("XIANYUN_SHOTS"):
                 subprocess.run(["import", "-window", window, f"{shots}/{picture}.png"], check=True, timeout=PATIENCE)
             shape = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
@@ -100,7 +110,27 @@ class DesktopTest(unittest.TestCase):
             # The button lies across the middle, near the bottom.
             xdotool("mousemove", "--window", window, int(shape["WIDTH"]) // 2, int(shape["HEIGHT"]) - 60, "click", 1)
             self.assertEqual(program.wait(), 1)
-        self.assertRegex("".join(program.log), rf"\A{Path(command[0]).name}: .*{reason}.*\n\Z")
+        told = [line for line in program.log if line.startswith(ADVICE_LOG)]
+        lines = [line.removeprefix(f"{ADVICE_LOG}line: ").removesuffix("\n") for line in told[:-1]]
+        self.assert_broken_at_pauses(lines, advice)
+        # A small screen may cut the advice short, but Qt breaks no line of it again.
+        drawn = re.fullmatch(rf"{re.escape(ADVICE_LOG)}laid out in (\d+) lines\n", told[-1])
+        self.assertLessEqual(int(drawn[1]), len(lines), "Qt broke a line inside a piece")
+        log = "".join(line for line in program.log if line not in told)
+        self.assertRegex(log, rf"\A{Path(command[0]).name}: .*{reason}.*\n\Z")
+
+    def assert_broken_at_pauses(self, lines, advice):
+        """The window's lines make up the advice, and break only after a space, which the break replaces, or after a
+        comma or a full stop."""
+        rest = advice
+        for line in lines[:-1]:
+            self.assertTrue(rest.startswith(line), f"{line!r} is not the next line of {advice!r}")
+            rest = rest[len(line):]
+            if rest.startswith(" "):
+                rest = rest[1:]
+            else:
+                self.assertIn(line[-1:], ",，。", f"{line!r} breaks inside a piece of {advice!r}")
+        self.assertEqual(lines[-1:], [rest])
 
     def test_a_resized_window_takes_a_click(self):
         game = self.start()
@@ -112,7 +142,8 @@ class DesktopTest(unittest.TestCase):
 
     def test_a_second_copy_is_refused_until_the_first_is_gone(self):
         first = self.start()
-        self.assert_refuses_in_a_window("another copy", GAME, "--data-dir", self.data, picture="refused-held")
+        self.assert_refuses_in_a_window("another copy", GAME, "--data-dir", self.data,
+                                        advice="另一个闲云录正在使用这份存档。请先关掉那个窗口,再打开游戏。", picture="refused-held")
         first.stop(signal.SIGKILL)
         self.assertEqual(self.start().stop(signal.SIGTERM), 0)
 
@@ -124,17 +155,22 @@ class DesktopTest(unittest.TestCase):
         self.assert_refuses("--dance", GAME, "--dance")
         self.assert_refuses("needs a folder", GAME, "--data-dir")
         self.assert_refuses("display", GAME, "--data-dir", self.data, DISPLAY="")
-        self.assert_refuses_in_a_window("data folder", GAME, "--data-dir", self.folder / "file" / "data",
+        self.assert_refuses_in_a_window("data folder", GAME, "--data-dir", self.folder / "file" / "data", advice=UNUSABLE_FOLDER,
                                         picture="refused-folder")
-        self.assert_refuses_in_a_window("Settings.json", without_assets, "--data-dir", self.data,
+        self.assert_refuses_in_a_window("Settings.json", without_assets, "--data-dir", self.data, advice=ANY_TROUBLE,
                                         picture="refused-assets")
+
+    def test_a_scratch_folder_that_cannot_be_made_is_refused_in_a_window(self):
+        self.assert_refuses_in_a_window("temp_directory_path", SCENES, "GM", advice=ANY_TROUBLE, picture="refused-scratch",
+                                        TMPDIR=str(self.folder / "nowhere"))
 
     def test_a_refusal_that_quotes_a_deep_folder_fits_the_screen(self):
         (self.folder / "file").touch()
         deep = str(self.folder / "file")
         while len(deep) < 3870:
             deep += f"/a-folder-with-a-rather-long-name-{len(deep)}"
-        self.assert_refuses_in_a_window("data folder", GAME, "--data-dir", deep[:3870], picture="refused-deep-folder")
+        self.assert_refuses_in_a_window("data folder", GAME, "--data-dir", deep[:3870], advice=UNUSABLE_FOLDER,
+                                        picture="refused-deep-folder")
 
     def test_a_refusal_window_that_fails_leaves_the_reason_on_standard_error(self):
         # A module of the same name as Qt's, found first, whose window is no QML.
@@ -147,29 +183,34 @@ class DesktopTest(unittest.TestCase):
         done = self.run_to_end(GAME, "--data-dir", self.folder / "file" / "data",
                                QML_IMPORT_PATH=str(self.folder / "qml"))
         self.assertEqual(done.returncode, 1)
-        self.assertRegex(done.stderr, r"\A\[error\] The refusal window could not be shown: cannot draw the window: .*\n"
-                                      r"(.*\n)*xianyun: cannot use the data folder .*\n\Z")
+        self.assertRegex(done.stderr, r"\Axianyun: cannot use the data folder .*\n"
+                                      r"\[error\] The refusal window could not be shown: cannot draw the window: .*\n")
+        self.assertEqual(done.stderr.count("xianyun: "), 1)
 
     def test_a_file_of_the_data_folder_that_is_no_file_is_refused_in_a_window_at_once(self):
         def bind_socket(name):
             with socket.socket(socket.AF_UNIX) as listener:
                 listener.bind(str(name))
 
+        save = "数据文件夹里的存档 PlayerData.bytes "
+        preferences = "数据文件夹里的设置文件 Preferences.json "
+        unreadable = ",不是游戏能读的文件。请把它移开,再打开游戏。"
         layouts = [
-            ("PlayerData.bytes", os.mkfifo, "named pipe", "refused-pipe"),
-            ("PlayerData.bytes", lambda name: os.symlink("/dev/zero", name), "device", "refused-device"),
-            ("PlayerData.bytes", os.mkdir, "folder", "refused-folder-save"),
-            ("Preferences.json", os.mkfifo, "named pipe", "refused-preferences"),
-            ("Preferences.json", bind_socket, "socket", "refused-socket"),
+            ("PlayerData.bytes", os.mkfifo, "named pipe", f"{save}是一个管道{unreadable}", "refused-pipe"),
+            ("PlayerData.bytes", lambda name: os.symlink("/dev/zero", name), "device",
+             f"{save}是一个链接,它指向的是一个设备文件,不是游戏能读的文件。请把这个链接移开,再打开游戏。", "refused-device"),
+            ("PlayerData.bytes", os.mkdir, "folder", f"{save}是一个文件夹{unreadable}", "refused-folder-save"),
+            ("Preferences.json", os.mkfifo, "named pipe", f"{preferences}是一个管道{unreadable}", "refused-preferences"),
+            ("Preferences.json", bind_socket, "socket", f"{preferences}是一个套接字{unreadable}", "refused-socket"),
         ]
-        for name, lay_out, kind, picture in layouts:
+        for name, lay_out, kind, advice, picture in layouts:
             with self.subTest(picture):
                 shutil.rmtree(self.data, ignore_errors=True)
                 self.data.mkdir()
                 lay_out(self.data / name)
                 # The detail names what stands there, and no system text after it.
                 self.assert_refuses_in_a_window(f"{name}, which is a {kind}$", GAME, "--data-dir", self.data,
-                                                picture=picture)
+                                                advice=advice, picture=picture)
 
     def test_a_quit_signal_ends_a_start_that_waits(self):
         """A display that takes the connection and never answers holds the start; a signal still ends it."""
@@ -221,7 +262,13 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual(json.loads(signed_in[-2]), {"pages": ["MainPage2"]})
 
     def test_help_and_version_need_no_display(self):
-        for option, answer in [("--help", "--data-dir DIR"), ("--version", r"^xianyun \d+\.\d+")]:
+        answers = [
+            ("--help", "--data-dir DIR"),
+            # A typo in the folder starts a new game; the help says so.
+            ("--help", r"a DIR that does not exist is made, and starts a new game"),
+            ("--version", r"^xianyun \d+\.\d+"),
+        ]
+        for option, answer in answers:
             done = self.run_to_end(GAME, option, DISPLAY="")
             self.assertEqual(done.returncode, 0)
             self.assertRegex(done.stdout, answer)

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <sstream>
 
 #include "scenes/console/Guest.h"
@@ -156,6 +157,29 @@ TEST_F(ConsoleProgram, PlaysEveryKeyOfAScriptAndEndsWithIt) {
     const auto arrival = "当前位置:" + path.back().ToString();
     EXPECT_THAT(ReadUntil(keyboard, arrival), EndsWith(arrival));
     EXPECT_EQ(program.Wait(), 0);
+}
+
+/// The program's exit status and all that it writes, run without a terminal.
+std::pair<int, std::string> RunWithoutTerminal(const std::string& argument) {
+    const auto path = Engine::Environment::ProgramFolder() / "xianyun-console-map";
+    const auto command = "'" + path.string() + "' " + argument + " </dev/null 2>&1";
+    auto* const pipe = popen(command.c_str(), "r");
+    std::string output;
+    for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
+    return {pclose(pipe), output};
+}
+
+TEST(ConsoleMapCommandLine, PrintsItsUsageOnAskingAndRefusesAnUnknownArgument) {
+    for (const auto* const help : {"--help", "-h"}) {
+        SCOPED_TRACE(help);
+        const auto [status, output] = RunWithoutTerminal(help);
+        EXPECT_EQ(status, 0);
+        EXPECT_THAT(output, AllOf(StartsWith("Usage: xianyun-console-map\n"), HasSubstr("Ctrl+D"),
+                                  Not(HasSubstr("当前位置"))));
+    }
+    const auto [status, output] = RunWithoutTerminal("--dance");
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(output, "xianyun-console-map: unknown argument --dance (try --help)\n");
 }
 
 using ConsolePieces = StoreFixture;

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/QuitSignals.h"
 #include "support/platform/StageFixture.h"
@@ -106,6 +107,69 @@ TEST_F(RefusalWindowTest, FitsTheScreenWithItsButtonHowEverLongWhatItQuotes) {
         EXPECT_EQ(shown.substr(shown.size() - 20), detail.substr(detail.size() - 20));
         EXPECT_GE(shown.size(), std::min<std::size_t>(detail.size(), 100));
         EXPECT_EQ(shown.find("…") != std::string::npos, shown != detail);
+    }
+}
+
+/// Refusals' sentences cut where a reader pauses, each piece with the space that follows it.
+const std::vector<std::vector<QString>> Sentences = {
+    {"数据文件夹里的设置文件 ", "Preferences.json ", "是一个套接字,", "不是游戏能读的文件。", "请把它移开,",
+     "再打开游戏。"},
+    {"数据文件夹里的存档 ", "PlayerData.bytes ", "是一个管道,", "不是游戏能读的文件。", "请把它移开,",
+     "再打开游戏。"},
+    {"数据文件夹里的存档 ", "PlayerData.bytes ", "是一个链接,", "它指向的是一个设备文件,",
+     "不是游戏能读的文件。", "请把这个链接移开,", "再打开游戏。"},
+    {"游戏在启动时遇到了问题,", "原因写在下面。"},
+};
+
+QString Trimmed(const QString& text) {
+    return text.endsWith(u' ') ? text.chopped(1) : text;
+}
+
+int LineCount(const QQuickItem& text) {
+    return text.property("lineCount").toInt();
+}
+
+/// Expects the advice's lines to be runs of whole pieces, in order, each as long as its width lets it be: the
+/// next piece would not fit on it. Where `eachPieceFits`, they are also the lines drawn.
+void ExpectLinesOfWholePieces(QQuickItem& advice, const std::vector<QString>& pieces, bool eachPieceFits) {
+    const auto laidOut = advice.property("text").toString();
+    const auto lines = laidOut.split(u'\n');
+    auto piece = pieces.begin();
+    for (const auto& line : lines) {
+        QString run;
+        while (piece != pieces.end() && Trimmed(run).size() < line.size()) run += *piece++;
+        EXPECT_EQ(Trimmed(run).toStdString(), line.toStdString()) << "a line ends inside a piece";
+        if (line == lines.back() || piece == pieces.end()) continue;
+        advice.setProperty("text", line + Trimmed(*piece));
+        EXPECT_GT(LineCount(advice), 1) << line.toStdString() << " had room for " << piece->toStdString();
+    }
+    EXPECT_TRUE(piece == pieces.end()) << "the sentence is cut short";
+    advice.setProperty("text", laidOut);
+    if (eachPieceFits) {
+        EXPECT_EQ(LineCount(advice), static_cast<int>(lines.size())) << laidOut.toStdString();
+    }
+}
+
+TEST_F(RefusalWindowTest, BreaksTheAdviceOnlyWhereAReaderPausesAtEveryWidth) {
+    for (const auto& pieces : Sentences) {
+        QString sentence;
+        for (const auto& piece : pieces) sentence += piece;
+        SCOPED_TRACE(sentence.toStdString());
+        Platform::RefusalWindow refusal(sentence.toStdString(),
+                                        "cannot use the data folder /home/player/data");
+        auto& window = refusal.window();
+        auto& advice = *window.findChild<QQuickItem*>("advice");
+        {
+            SCOPED_TRACE("as the window opens");
+            ExpectLinesOfWholePieces(advice, pieces, true);
+        }
+        // Narrowed as on small screens, down to a width that no longer holds every piece.
+        for (const int width : {540, 460, 380, 240}) {
+            SCOPED_TRACE(width);
+            window.setWidth(width);
+            Platform::BreakAtPauses(advice, sentence);
+            ExpectLinesOfWholePieces(advice, pieces, width > 300);
+        }
     }
 }
 

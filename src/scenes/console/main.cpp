@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <span>
+#include <string_view>
 #include <thread>
 
 #include "core/services/CoreServices.h"
@@ -24,6 +26,17 @@ using ZelvoEngine::Example::Map::MapManager;
 using ZelvoEngine::Example::Map::Player;
 
 constexpr std::chrono::duration<float> FrameTime(1.f / 60);
+
+constexpr std::string_view Help = R"(Usage: xianyun-console-map
+
+Walks the world map of 闲云录 in this terminal, on a save of its own that is
+removed at the end; a player's save is never touched.
+
+  arrow keys      move
+  Q               remove a monster
+  Ctrl+D, Ctrl+C  end the walk
+  -h, --help      print this help and exit
+)";
 
 void Play(const Terminal& terminal) {
     PlayerControler controller(std::cout);
@@ -61,6 +74,18 @@ void Run() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    bool wantsHelp = false;
+    for (const std::string_view argument : std::span(argv + 1, argv + argc)) {
+        if (argument != "--help" && argument != "-h") {
+            std::cerr << "xianyun-console-map: unknown argument " << argument << " (try --help)\n";
+            return EXIT_FAILURE;
+        }
+        wantsHelp = true;
+    }
+    if (wantsHelp) {
+        std::cout << Help;
+        return EXIT_SUCCESS;
+    }
     return Engine::Log::Guard(Run) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
