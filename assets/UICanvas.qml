@@ -65,7 +65,8 @@ Item {
             id: saveBand
 
             color: Theme.night
-            height: 72
+            // A cause that takes a second line makes the band taller, rather than lose its end.
+            height: Math.max(72, saveText.height + 2 * 16)
             objectName: "band"
             rimColor: Theme.cinnabar
             rimWidth: Theme.hairline
@@ -83,15 +84,18 @@ Item {
                 x: Theme.margin
             }
             Label {
+                id: saveText
+
                 anchors.left: saveMark.right
                 anchors.leftMargin: 16
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.margin
                 anchors.verticalCenter: parent.verticalCenter
                 color: Theme.paleGold
-                elide: Text.ElideRight
+                elide: Text.ElideNone
                 font.pixelSize: Theme.smallSize
                 objectName: "text"
+                wrapMode: Text.Wrap
             }
         }
     }
