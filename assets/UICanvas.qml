@@ -121,4 +121,24 @@ Item {
         color: "transparent"
         objectName: "light"
     }
+    // Never shown: a common dialog's paragraph, which measures a line in its font before the dialog opens, so
+    // that page code can fit the line to it. A dialog's panel is 920 wide and keeps a margin on either side.
+    Paragraph {
+        id: dialogLine
+
+        function widthOf(line: string): real {
+            lineMetrics.text = line;
+            return lineMetrics.advanceWidth;
+        }
+
+        objectName: "dialogLine"
+        visible: false
+        width: 920 - 2 * Theme.margin
+
+        TextMetrics {
+            id: lineMetrics
+
+            font: dialogLine.font
+        }
+    }
 }
