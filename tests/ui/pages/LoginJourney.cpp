@@ -164,11 +164,16 @@ TEST_F(DamagedSaveJourney, ThePlayerIsToldOnceWhatBecameOfTheSaveAndWhereItLies)
                                     EndsWith("/…/云端同步"), Not(HasSubstr(std::string(41, 'd')))));
     Shot("save-damaged-linked");
 
-    // Capitals and spaces draw wider than most letters.
+    // Capitals and spaces draw wider than most letters, in a name left whole and in one that loses its
+    // middle.
+    const auto top = "/" + std::next(deep.begin())->string() + "/";
     relinkInto(data / "MY DOCUMENTS" / "WEEKLY BACKUP" / "GAME SAVES FROM WINDOWS");
-    EXPECT_THAT(folderLine(), AllOf(StartsWith("/" + std::next(deep.begin())->string() + "/"),
-                                    EndsWith("/…/GAME SAVES FROM WINDOWS")));
+    EXPECT_THAT(folderLine(), AllOf(StartsWith(top), EndsWith("/…/GAME SAVES FROM WINDOWS")));
     Shot("save-damaged-linked-capitals");
+    relinkInto(data / "MY DOCUMENTS" / "GAME SAVES FROM WINDOWS AND FROM THE OLD LAPTOP");
+    EXPECT_THAT(folderLine(),
+                AllOf(StartsWith(top + "…/GAME SAVES"), HasSubstr("…"), EndsWith("OLD LAPTOP")));
+    Shot("save-damaged-linked-long-capitals");
 
     const std::string longName = "闲云存档备份闲云存档备份闲云存档备份闲云存档备份";
     relinkInto(data / "坚果云" / longName);
