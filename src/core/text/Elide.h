@@ -23,7 +23,8 @@ std::u32string Middle(std::u32string_view text, const Fits& fits);
 
 /// `path` whole if it fits, or else its first and last names with as many of the names next to them as fit,
 /// taken from the two ends by turns, and "…" in the place of those left out between them. Where even the
-/// first and the last do not fit, each of them that is longer than the other can keep loses its own middle.
+/// first and the last do not fit, they lose their middles down to the same number of characters, and one
+/// that is shorter than that stays whole.
 std::u32string Path(std::u32string_view path, const Fits& fits);
 
 }  // namespace Elide

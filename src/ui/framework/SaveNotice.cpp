@@ -34,8 +34,9 @@ const char* AdviceFor(std::error_code cause) {
     if (is(ENOSPC) || is(EDQUOT)) return SaveNotice::NoRoom;
     if (is(EROFS) || is(EACCES) || is(EPERM)) return SaveNotice::NotWritable;
     if (is(ENOENT) || is(ENOTDIR)) {
-        // Anything else that goes missing, such as a spare that a cleaner removes in the middle of a save, is
-        // told in the system's words.
+        // Only the data folder, or the folder that the save links into, is named; anything else that goes
+        // missing, such as a spare that a cleaner removes between its write and the swap, is the system's to
+        // tell.
         const auto& data = Engine::Runtime::environment().dataFolder;
         std::error_code error;
         if (!std::filesystem::is_directory(data, error)) return SaveNotice::FolderGone;
