@@ -65,7 +65,8 @@ Item {
             id: saveBand
 
             color: Theme.night
-            height: 72
+            // A cause that takes a second line makes the band taller, rather than lose its end.
+            height: Math.max(72, saveText.height + 2 * 16)
             objectName: "band"
             rimColor: Theme.cinnabar
             rimWidth: Theme.hairline
@@ -83,15 +84,18 @@ Item {
                 x: Theme.margin
             }
             Label {
+                id: saveText
+
                 anchors.left: saveMark.right
                 anchors.leftMargin: 16
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.margin
                 anchors.verticalCenter: parent.verticalCenter
                 color: Theme.paleGold
-                elide: Text.ElideRight
+                elide: Text.ElideNone
                 font.pixelSize: Theme.smallSize
                 objectName: "text"
+                wrapMode: Text.Wrap
             }
         }
     }
@@ -116,5 +120,25 @@ Item {
         anchors.fill: parent
         color: "transparent"
         objectName: "light"
+    }
+    // Never shown: a common dialog's paragraph, which measures a line in its font before the dialog opens, so
+    // that page code can fit the line to it. A dialog's panel is 920 wide and keeps a margin on either side.
+    Paragraph {
+        id: dialogLine
+
+        function widthOf(line: string): real {
+            lineMetrics.text = line;
+            return lineMetrics.advanceWidth;
+        }
+
+        objectName: "dialogLine"
+        visible: false
+        width: 920 - 2 * Theme.margin
+
+        TextMetrics {
+            id: lineMetrics
+
+            font: dialogLine.font
+        }
     }
 }

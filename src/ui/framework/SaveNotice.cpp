@@ -3,13 +3,29 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "core/events/EventSystem.h"
 #include "engine/Runtime.h"
+#include "engine/files/Files.h"
 #include "engine/scene/GameObject.h"
 #include "engine/view/Controls.h"
+#include "store/SqlManager.h"
 #include "ui/framework/UIManager.h"
 
 namespace {
+
+/// Whether the save is a symbolic link, or a chain of them, whose last leads into a folder that is not there.
+bool IsLinkIntoAFolderThatHasGone(const std::filesystem::path& save) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(save, error))) return false;
+    try {
+        return !std::filesystem::is_directory(Engine::Files::Behind(save).parent_path(), error);
+    } catch (const std::exception&) {
+        // A link that cannot be read or followed is not a folder that has gone.
+        return false;
+    }
+}
 
 /// What the player can do about `cause`, or nothing where no advice fits it.
 const char* AdviceFor(std::error_code cause) {
@@ -18,14 +34,19 @@ const char* AdviceFor(std::error_code cause) {
     if (is(ENOSPC) || is(EDQUOT)) return SaveNotice::NoRoom;
     if (is(EROFS) || is(EACCES) || is(EPERM)) return SaveNotice::NotWritable;
     if (is(ENOENT) || is(ENOTDIR)) {
-        // Where the data folder is still there, the save is a link into a folder that has gone.
+        // Only the data folder, or the folder that the save links into, is named; anything else that goes
+        // missing, such as a spare that a cleaner removes between its write and the swap, is the system's to
+        // tell.
+        const auto& data = Engine::Runtime::environment().dataFolder;
         std::error_code error;
-        const bool isDataFolderThere =
-            std::filesystem::is_directory(Engine::Runtime::environment().dataFolder, error);
-        return isDataFolderThere ? SaveNotice::LinkedFolderGone : SaveNotice::FolderGone;
+        if (!std::filesystem::is_directory(data, error)) return SaveNotice::FolderGone;
+        if (IsLinkIntoAFolderThatHasGone(data / SqlManager::SavePath.substr(1)))
+            return SaveNotice::LinkedFolderGone;
+        return nullptr;
     }
     if (is(EIO)) return SaveNotice::DiskFault;
-    if (is(EMFILE) || is(ENFILE)) return SaveNotice::TooManyFiles;
+    if (is(EMFILE)) return SaveNotice::TooManyOpenInGame;
+    if (is(ENFILE)) return SaveNotice::TooManyFiles;
     if (is(ENOMEM)) return SaveNotice::NoMemory;
     if (is(ELOOP)) return SaveNotice::LinkLoop;
     return nullptr;
@@ -34,9 +55,9 @@ const char* AdviceFor(std::error_code cause) {
 }  // namespace
 
 std::string SaveNotice::FailingText(std::error_code cause) {
-    if (!cause) return std::string(Failing) + Unexpected;
-    if (const char* const advice = AdviceFor(cause)) return std::string(Failing) + advice;
-    return std::string(Failing) + SystemSays + cause.message();
+    if (!cause) return std::string(Opening) + Unexpected;
+    if (const char* const advice = AdviceFor(cause)) return std::string(Opening) + advice;
+    return Opening + fmt::format(fmt::runtime(SystemSays), cause.message());
 }
 
 void SaveNotice::Awake() {

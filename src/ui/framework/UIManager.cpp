@@ -26,6 +26,10 @@ PageList::Page UIManager::GetCurPage() {
     return popup ? popup : activePageList().TryPeek();
 }
 
+Node UIManager::Canvas() {
+    return Current().system_->gameObject();
+}
+
 std::vector<Node> UIManager::OpenPages() {
     std::vector<Node> nodes;
     for (const auto& list : Current().pageLists_) {

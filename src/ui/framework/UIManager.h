@@ -21,6 +21,8 @@ public:
 
     /// The top popup, else the top full page; never the constant page.
     static PageList::Page GetCurPage();
+    /// The interface's root, made from the template "UICanvas".
+    static Node Canvas();
     /// The objects of all open pages, bottom first. Each is named after its page's class.
     static std::vector<Node> OpenPages();
 

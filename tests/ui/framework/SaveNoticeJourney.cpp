@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <new>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -18,10 +20,15 @@ namespace {
 
 /// A data folder in which no save can even begin, by default because it has become read-only.
 struct FailingFolder : Engine::Files::Interceptor {
+    /// Not an error number: the step runs out of memory.
+    static constexpr int NoMemory = -1;
+
     explicit FailingFolder(int cause = EROFS) : error(cause) {}
 
     int Before(Engine::Files::Step step, const std::filesystem::path&) override {
-        return step == Engine::Files::Step::Create ? error : 0;
+        if (step != Engine::Files::Step::Create) return 0;
+        if (error == NoMemory) throw std::bad_alloc();
+        return error;
     }
 
     int error;
@@ -80,8 +87,14 @@ TEST_F(SaveNoticeJourney, TheLineSaysTheCauseInWordsThatFitIt) {
         {"forbidden", EACCES, "请让数据文件夹可以写入"},
         {"not-permitted", EPERM, "请让数据文件夹可以写入"},
         {"broken-disk", EIO, "磁盘读写出错,请检查磁盘"},
-        {"too-many-files", EMFILE, "同时打开的文件太多,请关掉一些程序"},
-        {"unknown", ENOSYS, "系统报错:" + std::generic_category().message(ENOSYS)},
+        {"too-many-files-in-game", EMFILE, "游戏打开的文件太多,请重新启动游戏"},
+        {"too-many-files", ENFILE, "同时打开的文件太多,请关掉一些程序"},
+        {"no-memory", FailingFolder::NoMemory, "内存不足,请关掉一些程序"},
+        // With the data folder there and the save no link, a file that goes missing is the system's to tell.
+        {"missing", ENOENT, "系统报错「No such file or directory」"},
+        {"not-a-folder", ENOTDIR, "系统报错「Not a directory」"},
+        {"unknown", ENOSYS, "系统报错「Function not implemented」"},
+        {"long", EILSEQ, "系统报错「Invalid or incomplete multibyte or wide character」"},
     };
     for (const auto& [name, error, cause] : causes) {
         SCOPED_TRACE(name);
@@ -90,7 +103,12 @@ TEST_F(SaveNoticeJourney, TheLineSaysTheCauseInWordsThatFitIt) {
             Give(Pill, 1);
             RunFrame();
             ASSERT_TRUE(IsShown(Band));
+            const auto text = robot().Find(std::string(Band) + "/text");
             EXPECT_EQ(Text(std::string(Band) + "/text"), "无法存档,正在重试:" + cause);
+            // Whole, on at most two lines, and within the band.
+            EXPECT_FALSE(text->view().GetOr<bool>("truncated"));
+            EXPECT_LE(text->view().GetOr<double>("lineCount"), 2);
+            EXPECT_TRUE(robot().Bounds(robot().Find(Band)).contains(robot().Bounds(text)));
             EXPECT_THAT(robot().CoveredControls("MainPage2"), IsEmpty());
             Shot(std::string("save-failing-") + name);
             log.TakeErrors();
@@ -104,33 +122,38 @@ TEST_F(SaveNoticeJourney, AFolderThatHasGoneIsNamedOnTheLine) {
     CreateRole();
     Wait(3);
     const auto data = environment.dataFolder;
+    const auto save = data / "PlayerData.bytes";
     const auto away = folder.Path() / "away";
     const auto elsewhere = folder.Path() / "elsewhere";
-
-    // The data folder itself, moved away while the game runs.
-    std::filesystem::rename(data, away);
-    Give(Pill, 1);
-    RunFrame();
-    ASSERT_TRUE(IsShown(Band));
-    EXPECT_EQ(Text(std::string(Band) + "/text"), "无法存档,正在重试:数据文件夹不见了,请把它放回原处");
-    Shot("save-failing-folder-gone");
-    std::filesystem::rename(away, data);
-    WaitForTheNextTry();
-    EXPECT_FALSE(IsShown(Band));
-
-    // The folder that the save is linked into.
     std::filesystem::create_directory(elsewhere);
-    std::filesystem::rename(data / "PlayerData.bytes", elsewhere / "PlayerData.bytes");
-    std::filesystem::create_symlink(elsewhere / "PlayerData.bytes", data / "PlayerData.bytes");
-    std::filesystem::rename(elsewhere, away);
-    Give(Pill, 2);
-    RunFrame();
-    ASSERT_TRUE(IsShown(Band));
-    EXPECT_EQ(Text(std::string(Band) + "/text"), "无法存档,正在重试:存档链接到的文件夹不见了,请把它放回原处");
-    Shot("save-failing-linked-folder-gone");
-    std::filesystem::rename(away, elsewhere);
-    WaitForTheNextTry();
-    EXPECT_FALSE(IsShown(Band));
+    const auto link = [&] {
+        std::filesystem::rename(save, elsewhere / "PlayerData.bytes");
+        std::filesystem::create_symlink(elsewhere / "PlayerData.bytes", save);
+    };
+
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::filesystem::path gone;
+        std::string words;
+    };
+    const Case cases[] = {
+        {"folder-gone", [] {}, data, "数据文件夹不见了,请把它放回原处"},
+        {"linked-folder-gone", link, elsewhere, "存档链接到的文件夹不见了,请把它放回原处"},
+    };
+    for (const auto& [name, arrange, gone, words] : cases) {
+        SCOPED_TRACE(name);
+        arrange();
+        std::filesystem::rename(gone, away);
+        Give(Pill, 1);
+        RunFrame();
+        ASSERT_TRUE(IsShown(Band));
+        EXPECT_EQ(Text(std::string(Band) + "/text"), "无法存档,正在重试:" + words);
+        Shot(std::string("save-failing-") + name);
+        std::filesystem::rename(away, gone);
+        WaitForTheNextTry();
+        EXPECT_FALSE(IsShown(Band));
+    }
     log.TakeErrors();
 }
 

@@ -100,12 +100,6 @@ protected:
         return lines;
     }
 
-    /// The characters of UTF-8 text.
-    static std::size_t Letters(std::string_view text) {
-        return std::ranges::count_if(
-            text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
-    }
-
     /// The notice is whole on the window, over the login page, with one button.
     void ExpectNoticeInView() {
         ASSERT_THAT(Pages(), ElementsAre("LoginPage", "CommonConfirmPage"));
@@ -146,11 +140,13 @@ TEST_F(DamagedSaveJourney, ThePlayerIsToldOnceWhatBecameOfTheSaveAndWhereItLies)
     EXPECT_THAT(Pages(), ElementsAre("LoginPage", "CreatePage"));
 
     // A save linked into a folder deep down: the folder has a line of its own, from which whole names are
-    // left out in the middle, or the middle of a name too long by itself.
+    // left out in the middle, or the middle of a name too long by itself, so that no line of the notice
+    // wraps.
     const auto folderLine = [&] {
         const auto lines = Lines(Text(Notice));
         EXPECT_THAT(lines, ElementsAre("上一次的存档也已受损,只能重新开始。", "两份存档都留在这个文件夹中:",
                                        _, HasSubstr(".damaged-"), HasSubstr(".spare")));
+        EXPECT_EQ(robot().Find(Notice)->view().GetOr<double>("lineCount"), lines.size());
         return lines.size() > 2 ? lines[2] : std::string();
     };
     const auto relinkInto = [&](const std::filesystem::path& synced) {
@@ -164,11 +160,20 @@ TEST_F(DamagedSaveJourney, ThePlayerIsToldOnceWhatBecameOfTheSaveAndWhereItLies)
     };
     const auto deep = data / std::string(120, 'd') / "云端同步";
     relinkInto(deep);
-    const auto shown = folderLine();
-    EXPECT_THAT(shown, AllOf(StartsWith("/" + std::next(deep.begin())->string() + "/"),
-                             EndsWith("/…/云端同步"), Not(HasSubstr(std::string(41, 'd')))));
-    EXPECT_LE(Letters(shown), 40u);
+    EXPECT_THAT(folderLine(), AllOf(StartsWith("/" + std::next(deep.begin())->string() + "/"),
+                                    EndsWith("/…/云端同步"), Not(HasSubstr(std::string(41, 'd')))));
     Shot("save-damaged-linked");
+
+    // Capitals and spaces draw wider than most letters, in a name left whole and in one that loses its
+    // middle.
+    const auto top = "/" + std::next(deep.begin())->string() + "/";
+    relinkInto(data / "MY DOCUMENTS" / "WEEKLY BACKUP" / "GAME SAVES FROM WINDOWS");
+    EXPECT_THAT(folderLine(), AllOf(StartsWith(top), EndsWith("/…/GAME SAVES FROM WINDOWS")));
+    Shot("save-damaged-linked-capitals");
+    relinkInto(data / "MY DOCUMENTS" / "GAME SAVES FROM WINDOWS AND FROM THE OLD LAPTOP");
+    EXPECT_THAT(folderLine(),
+                AllOf(StartsWith(top + "…/GAME SAVES"), HasSubstr("…"), EndsWith("OLD LAPTOP")));
+    Shot("save-damaged-linked-long-capitals");
 
     const std::string longName = "闲云存档备份闲云存档备份闲云存档备份闲云存档备份";
     relinkInto(data / "坚果云" / longName);

@@ -1,112 +1,23 @@
 #include "ui/pages/login/LoginPage.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "client/GameApp.h"
 #include "client/GameCache.h"
 #include "client/phone/GameReport.h"
 #include "core/text/Utf8.h"
 #include "engine/Log.h"
-#include "engine/Runtime.h"
 #include "protocol/codes/ShortNames.h"
 #include "store/SqlManager.h"
 #include "ui/pages/hub/MainPage2.h"
 #include "ui/pages/login/CreatePage.h"
+#include "ui/pages/login/FolderOf.h"
 
 namespace {
 
 constexpr std::uint32_t LoginByPlatform = 2;
 constexpr std::uint32_t LoginByIssuedPassword = 3;
-
-/// The most columns of a folder's line in the notice, which fit the dialog's width.
-constexpr std::size_t MostFolderColumns = 40;
-
-/// The columns that a character takes in the dialog's text: two for the wide characters of Chinese, Japanese
-/// and Korean, one for any other.
-std::size_t ColumnsOf(char32_t letter) {
-    const auto within = [letter](char32_t first, char32_t last) { return letter >= first && letter <= last; };
-    return within(0x1100, 0x115F) || within(0x2E80, 0xA4CF) || within(0xAC00, 0xD7A3) ||
-                   within(0xF900, 0xFAFF) || within(0xFE30, 0xFE4F) || within(0xFF00, 0xFF60) ||
-                   within(0xFFE0, 0xFFE6) || letter >= 0x20000
-               ? 2
-               : 1;
-}
-
-std::size_t Columns(std::u32string_view text) {
-    std::size_t columns = 0;
-    for (const auto letter : text) columns += ColumnsOf(letter);
-    return columns;
-}
-
-/// The name with its middle left out for "…", if it takes more than `most` columns.
-std::u32string CutInMiddle(const std::u32string& name, std::size_t most) {
-    if (Columns(name) <= most) return name;
-    std::size_t head = 0, tail = name.size(), columns = 1;
-    for (bool isHead = true;; isHead = !isHead) {
-        const auto next = ColumnsOf(isHead ? name[head] : name[tail - 1]);
-        if (columns + next > most) break;
-        columns += next;
-        isHead ? ++head : --tail;
-    }
-    return name.substr(0, head) + U"…" + name.substr(tail);
-}
-
-/// The folder's path, in at most `MostFolderColumns` columns where it is longer: the first and the last names
-/// stay, with as many of the names after the first and before the last as fit, and "…" for those left out
-/// between them. The first or the last name that is too long by itself loses its own middle.
-std::string Shortened(const std::filesystem::path& folder) {
-    const auto path = Utf8::Decode(Utf8::Sanitize(folder.string()));
-    if (Columns(path) <= MostFolderColumns) return Utf8::Encode(path);
-
-    const std::u32string root = path.starts_with(U'/') ? U"/" : U"";
-    std::vector<std::u32string> names;
-    for (std::size_t at = root.size(); at < path.size();) {
-        const auto end = std::min(path.find(U'/', at), path.size());
-        if (end > at) names.push_back(path.substr(at, end - at));
-        at = end + 1;
-    }
-    if (names.empty()) return Utf8::Encode(root);
-    const auto room = MostFolderColumns - root.size();
-    if (names.size() < 2) return Utf8::Encode(root + CutInMiddle(names.front(), room));
-
-    const std::u32string gap = U"/…/";
-    auto first = CutInMiddle(names.front(), (room - gap.size()) / 2);
-    auto last = CutInMiddle(names.back(), room - gap.size() - Columns(first));
-    auto columns = root.size() + Columns(first) + gap.size() + Columns(last);
-    // Names are taken from the two ends by turns, and from one alone once the next at the other does not fit.
-    std::size_t next = 1, before = names.size() - 1;
-    bool isFrontFull = false, isBackFull = false;
-    for (bool isFront = true; next < before && !(isFrontFull && isBackFull); isFront = !isFront) {
-        auto& isFull = isFront ? isFrontFull : isBackFull;
-        if (isFull) continue;
-        const auto& name = names[isFront ? next : before - 1];
-        isFull = columns + Columns(name) + 1 > MostFolderColumns;
-        if (isFull) continue;
-        columns += Columns(name) + 1;
-        if (isFront) {
-            first += U'/' + name;
-            ++next;
-        } else {
-            last = name + U'/' + last;
-            --before;
-        }
-    }
-    return Utf8::Encode(root + first + (next < before ? gap : std::u32string(U"/")) + last);
-}
-
-/// Where the notice says a file lies: the data folder by that name, said within the sentence, and any other
-/// folder, as behind a link, on a line of its own. The folders are compared as the start compares them, so
-/// that `--data-dir DIR/` is the data folder too.
-std::string FolderOf(const std::filesystem::path& file) {
-    const auto folder = file.parent_path();
-    std::error_code error;
-    if (std::filesystem::equivalent(folder, Engine::Runtime::environment().dataFolder, error))
-        return "数据文件夹中:";
-    return "这个文件夹中:\n" + Shortened(folder.lexically_normal());
-}
 
 /// What the player is told of the save that the start recovered: what became of it, and where it lies.
 std::string RecoveryNotice(const SqlManager::Recovery& found) {
