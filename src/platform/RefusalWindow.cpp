@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/text/Elide.h"
 #include "engine/Log.h"
 #include "platform/QuitSignals.h"
 
@@ -160,28 +161,14 @@ int LinesWithout(const QQuickItem& text, int excess) {
     return lines - static_cast<int>(std::ceil(excess / std::max(1.0, text.height() / lines)));
 }
 
-/// `text` with its middle given up for "…", keeping `kept` of its characters, half from each end.
-QString ElideMiddle(const QString& text, qsizetype kept) {
-    auto head = kept / 2;
-    auto tail = text.size() - (kept - head);
-    // A character outside the basic plane takes two code units; neither end splits one.
-    if (head > 0 && text[head - 1].isHighSurrogate()) --head;
-    if (tail < text.size() && text[tail].isLowSurrogate()) ++tail;
-    return text.first(head) + QStringLiteral("…") + text.sliced(tail);
-}
-
 /// Cuts the middle out of the item's text until it takes no more than `lines` lines.
 void FoldInto(QQuickItem& item, int lines) {
-    const auto whole = item.property("text").toString();
-    if (LineCount(item) <= lines) return;
-    // The most characters that fit, found by halving: the lines laid out never grow as fewer are kept.
-    qsizetype fits = 0;
-    for (qsizetype tooMany = whole.size(); tooMany - fits > 1;) {
-        const auto kept = fits + (tooMany - fits) / 2;
-        item.setProperty("text", ElideMiddle(whole, kept));
-        (LineCount(item) <= lines ? fits : tooMany) = kept;
-    }
-    item.setProperty("text", ElideMiddle(whole, fits));
+    const auto whole = item.property("text").toString().toStdU32String();
+    const auto fits = [&](std::u32string_view text) {
+        item.setProperty("text", QString::fromStdU32String(std::u32string(text)));
+        return LineCount(item) <= lines;
+    };
+    item.setProperty("text", QString::fromStdU32String(Elide::Middle(whole, fits)));
 }
 
 /// Where a reader pauses: a piece of a sentence ends after one of these, or at its end.
