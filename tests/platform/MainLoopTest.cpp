@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "TemplateFixture.h"
 #include "engine/scene/Time.h"
 #include "platform/Window.h"
 #include "support/platform/StageFixture.h"
@@ -19,6 +20,8 @@
 namespace {
 
 using MainLoopTest = StageFixture;
+/// Shows a template of its own, whose signals the game hears.
+using BoundedExitTest = TemplateFixture;
 
 /// Changes the picture in every frame, as a battle does.
 class Motion final : public Engine::Component {
@@ -93,18 +96,23 @@ TEST_F(MainLoopTest, ASecondQuitSignalWaitsForTheLastSaveThatTheLoopIsMakingAndD
     EXPECT_EQ(savesMadeAtTheEnd, 1);
 }
 
-TEST_F(MainLoopTest, TheBoundedExitMakesTheLastSaveBesideFramesWhenTheLoopHasNotBegunIt) {
+TEST_F(BoundedExitTest, MakesTheLastSaveBesideFramesAndTemplateSignalsWhenTheLoopHasNotBegunIt) {
+    using Clock = std::chrono::steady_clock;
     constexpr float closingTime = 8;
     std::atomic<int> endedBy = 0;
     Platform::QuitSignals quitSignals([&](int number) { endedBy = number; });
     auto& window = stage().window();
-    // Shared by the frames and the save, which only `GameTurn` keeps apart.
+    // Shared by the frames, a template's signal and the save, which only `GameTurn` keeps apart.
     int frames = 0;
+    int ticks = 0;
     int framesSaved = -1;
     int saves = 0;
     std::thread::id savedOn;
-    const auto battle = Engine::GameObject::Create("Battle");
-    battle->AddComponent<Motion>([&] {
+    const auto page = Show(
+        "id: page; signal tick()\n"
+        "Timer { interval: 1; running: true; repeat: true; onTriggered: page.tick() }");
+    page->view().Connect("tick", [&] { ++ticks; });
+    page->AddComponent<Motion>([&] {
         ++frames;
         if (frames == 1) {
             // The loop is not told of the first signal, as one that does not answer is not: the last save is
@@ -118,12 +126,18 @@ TEST_F(MainLoopTest, TheBoundedExitMakesTheLastSaveBesideFramesWhenTheLoopHasNot
         }
         if (framesSaved >= 0 && frames > framesSaved + 2) window.close();
     });
-    battle->AddComponent<Engine::Component>()->Invoke([&] { window.close(); }, closingTime);
+    page->AddComponent<Engine::Component>()->Invoke([&] { window.close(); }, closingTime);
 
     Platform::RunMainLoop(stage(), quitSignals, [&] {
         ++saves;
         framesSaved = frames;
         savedOn = std::this_thread::get_id();
+        // As slow as a disk, so that a signal that does not wait for its turn would come meanwhile.
+        const int ticksSeen = ticks;
+        for (const auto until = Clock::now() + std::chrono::milliseconds(100); Clock::now() < until;) {
+            if (ticks != ticksSeen) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     });
 
     EXPECT_EQ(endedBy, SIGINT);
@@ -132,6 +146,7 @@ TEST_F(MainLoopTest, TheBoundedExitMakesTheLastSaveBesideFramesWhenTheLoopHasNot
     // The frames went on before it and after it.
     EXPECT_GE(framesSaved, 1);
     EXPECT_GT(frames, framesSaved + 2);
+    EXPECT_GT(ticks, 0);
 }
 
 TEST_F(MainLoopTest, DrawsEverySecondFrameWhileThePlayerOnlyWatches) {
