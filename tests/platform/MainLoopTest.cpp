@@ -124,7 +124,7 @@ TEST_F(BoundedExitTest, MakesTheLastSaveBesideFramesAndTemplateSignalsWhenTheLoo
             ASSERT_EQ(read(told.fd, &count, sizeof count), static_cast<ssize_t>(sizeof count));
             quitSignals.Test_Send(SIGINT);
         }
-        if (framesSaved >= 0 && frames > framesSaved + 2) window.close();
+        if (endedBy != 0 && frames > framesSaved + 2) window.close();
     });
     page->AddComponent<Engine::Component>()->Invoke([&] { window.close(); }, closingTime);
 
