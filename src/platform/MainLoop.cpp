@@ -122,10 +122,7 @@ void RunMainLoop(Stage& stage, QuitSignals& quitSignals, const Action& lastSave)
     QObject::connect(&signalled, &QSocketNotifier::activated, [&] {
         signalled.setEnabled(false);
         // Saved here, the game loses nothing if the window cannot be torn down on a display that has frozen.
-        if (lastSave) {
-            const std::lock_guard turn(GameTurn());
-            Engine::Log::Guard(lastSave);
-        }
+        quitSignals.MakeLastSave();
         QCoreApplication::exit();
     });
 

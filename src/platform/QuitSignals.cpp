@@ -11,6 +11,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/Log.h"
 #include "platform/GameTurn.h"
 
 namespace Platform {
@@ -34,6 +35,9 @@ bool IsIgnored(int number) {
            current.sa_handler == SIG_IGN;
 }
 
+/// How often the bounded exit looks whether the main thread has left the game's code or ended its save.
+constexpr std::chrono::milliseconds LookAgain{1};
+
 void Tell(int event) {
     const std::uint64_t one = 1;
     while (write(event, &one, sizeof one) < 0 && errno == EINTR) continue;
@@ -41,7 +45,7 @@ void Tell(int event) {
 
 }  // namespace
 
-QuitSignals::QuitSignals() {
+QuitSignals::QuitSignals(Ending testEnding) : testEnding_(std::move(testEnding)) {
     sigset_t held;
     sigemptyset(&held);
     // An ignored one, held back, would wait in the queue all the same, and be answered.
@@ -85,14 +89,25 @@ void QuitSignals::SetLastSave(Action lastSave) {
     lastSave_ = std::move(lastSave);
 }
 
+void QuitSignals::MakeLastSave() {
+    const std::lock_guard turn(GameTurn());
+    MakeLastSaveInTurn();
+}
+
 void QuitSignals::Test_Send(int number) {
     pthread_kill(watch_.native_handle(), number);
+}
+
+void QuitSignals::MakeLastSaveInTurn() {
+    auto notBegun = Progress::NotBegun;
+    if (!progress_.compare_exchange_strong(notBegun, Progress::BeingMade)) return;
+    if (lastSave_) Engine::Log::Guard(lastSave_);
+    progress_ = Progress::Made;
 }
 
 /// Waits for the signals and for `stop_`. Before the take-over a signal ends the process; after it, the first
 /// one is handed to the loop, and the bound runs from then.
 void QuitSignals::Watch() {
-    using Clock = std::chrono::steady_clock;
     pollfd waits[] = {{.fd = descriptor_, .events = POLLIN, .revents = 0},
                       {.fd = stop_, .events = POLLIN, .revents = 0}};
     int first = 0;
@@ -105,29 +120,47 @@ void QuitSignals::Watch() {
             return;
         }
         if (waits[1].revents != 0) return;
-        if (ready == 0) EndLate(first);
+        if (ready == 0) return EndAfterTheLastSave(first, deadline);
         signalfd_siginfo arrived;
         if (read(descriptor_, &arrived, sizeof arrived) != sizeof arrived) continue;
         const auto number = static_cast<int>(arrived.ssi_signo);
         if (!isTakenOver_) EndAsByDefault(number);
-        if (first != 0) EndLate(number);
+        if (first != 0) return EndAfterTheLastSave(number, deadline);
         first = number;
         deadline = Clock::now() + ExitBound;
         Tell(taken_);
     }
 }
 
-void QuitSignals::EndLate(int number) {
-    std::unique_lock turn(GameTurn(), std::defer_lock);
+void QuitSignals::EndAfterTheLastSave(int number, Clock::time_point deadline) {
     // The main thread may be in a frame that never ends; then the save that the frames keep is the last one.
-    if (turn.try_lock_for(TurnWait) && lastSave_) {
-        try {
-            lastSave_();
-        } catch (...) {
-            // The process ends all the same, with the save of the last frame.
+    const auto turnDeadline = std::max(deadline, Clock::now() + TurnWait);
+    while (true) {
+        const auto progress = progress_.load();
+        const auto now = Clock::now();
+        if (progress == Progress::Made) break;
+        if (progress == Progress::BeingMade) {
+            // On a disk that never answers, the main thread is left behind at the bound.
+            if (now >= deadline) break;
+        } else if (GameTurn().try_lock()) {
+            // Taken by polling, not by a timed wait, which the thread checker of this compiler does not see.
+            // Made here, the save has until the bound too: a disk that never answers must not hold the exit.
+            if (!testEnding_) {
+                std::thread([number, until = std::max(deadline, now + TurnWait)] {
+                    std::this_thread::sleep_until(until);
+                    EndAsByDefault(number);
+                }).detach();
+            }
+            MakeLastSaveInTurn();
+            GameTurn().unlock();
+            break;
+        } else if (now >= turnDeadline) {
+            break;
         }
+        std::this_thread::sleep_for(LookAgain);
     }
-    EndAsByDefault(number);
+    if (!testEnding_) EndAsByDefault(number);
+    testEnding_(number);
 }
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "engine/Action.h"
@@ -22,11 +23,15 @@ public:
     /// nor a session that logs out and waits for its programs waits long on a display that has stopped
     /// answering.
     static constexpr std::chrono::seconds ExitBound{5};
-    /// How long the bounded exit waits for the main thread to leave the game's code (`GameTurn`) before it
-    /// ends without the last save. A frame takes milliseconds.
+    /// How long the bounded exit waits at least for the main thread to leave the game's code (`GameTurn`),
+    /// when it has to make the last save itself, before it ends without it. A frame takes milliseconds.
     static constexpr std::chrono::seconds TurnWait{1};
 
-    QuitSignals();
+    /// Ends the process as the quit signal of that number asks.
+    using Ending = std::function<void(int number)>;
+
+    /// A test may end the watch through `testEnding` in place of the process; the watch stops after it.
+    explicit QuitSignals(Ending testEnding = {});
     /// Ends the watch, and with it a bound that runs: its owner is past all that could hold the exit. Signals
     /// that have come meanwhile are dropped, and what was held back before is held back again.
     ~QuitSignals();
@@ -36,24 +41,36 @@ public:
 
     /// For a loop that ends itself in good order. Before this call a quit signal ends the process at once.
     /// After it, the first one makes the returned descriptor readable, for the loop to end, and starts the
-    /// bound: when `ExitBound` has passed, or at a second quit signal, the process makes the last save, if
-    /// the main thread lets it in time, and ends as that signal would. The descriptor stays readable once it
-    /// is, and further calls return it again.
+    /// bound: when `ExitBound` has passed, or at a second quit signal, the process ends as that signal would,
+    /// once the last save is made. A last save that the main thread is making is waited for until the bound;
+    /// one that is not begun is made then, if the main thread lets it in time. The descriptor stays readable
+    /// once it is, and further calls return it again.
     int TakeOver();
 
-    /// What the bounded exit saves before it ends the process, or nothing if empty. It runs on the watch's
-    /// thread with `GameTurn` held, so it may reach only what the main thread touches under that. It must
-    /// stay callable until it is replaced, which waits for a last save that is under way.
+    /// What the last save is, or nothing if empty. It runs with `GameTurn` held, on the main thread or on the
+    /// watch's, so it may reach only what the main thread touches under that. It must stay callable until it
+    /// is replaced, which waits for a last save that is under way.
     void SetLastSave(Action lastSave);
+    /// Makes the last save on the calling thread, unless it is being made or has been made already: the exit
+    /// makes it once.
+    void MakeLastSave();
 
     /// Sends a quit signal as one from outside comes. A test cannot `raise` it: a signal sent to one thread
     /// is read only by that thread, and another thread may not hold it back.
     void Test_Send(int number);
 
 private:
-    void Watch();
-    [[noreturn]] void EndLate(int number);
+    enum class Progress { NotBegun, BeingMade, Made };
+    using Clock = std::chrono::steady_clock;
 
+    void Watch();
+    /// Runs the last save unless it has been begun. `GameTurn` must be held.
+    void MakeLastSaveInTurn();
+    /// Ends as the signal asks once the last save is made, or at the deadline of a save that the main thread
+    /// is making, or when the main thread does not leave the game's code in time for this thread to make it.
+    void EndAfterTheLastSave(int number, Clock::time_point deadline);
+
+    Ending testEnding_;
     int descriptor_;
     sigset_t heldBefore_;
     /// Tells the watch to end.
@@ -63,6 +80,8 @@ private:
     std::atomic<bool> isTakenOver_ = false;
     /// Kept under `GameTurn`.
     Action lastSave_;
+    /// Changed under `GameTurn` and read by the watch without it.
+    std::atomic<Progress> progress_ = Progress::NotBegun;
     /// The only reader of `descriptor_`.
     std::thread watch_;
 };

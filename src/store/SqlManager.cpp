@@ -91,13 +91,17 @@ SqlManager::~SqlManager() {
 
 void SqlManager::WriteWhatIsDue() {
     auto& self = Current();
-    if (self.isCleared_ || !(self.sql_->IsSaveDue() || self.hasWriteFailed_)) return;
+    // A failed save that the exit has tried already is not tried again, by the store's end or by the bound.
+    const bool isDue = self.sql_->IsSaveDue() || (self.hasWriteFailed_ && !self.isExitTried_);
+    if (self.isCleared_ || !isDue) return;
     // One try and no retry, however the tries before it went: the game's exit does not wait for the disk. Nor
     // are the pages told that saves work again: the game is ending, and this may run beside the thread that
     // draws them.
     const auto watcher = std::exchange(self.watcher_, {});
-    // Written here ahead of the end, the same bytes are not written again by it.
-    if (Log::Guard([&self] { self.Write(self.sql_->ToString()); })) self.sql_->MarkSaved();
+    Log::Guard([&self] { self.Write(self.sql_->ToString()); });
+    // Whatever came of it, the store as it is now has had its try; only a later change is due.
+    self.sql_->MarkSaved();
+    self.isExitTried_ = true;
     self.watcher_ = watcher;
 }
 
@@ -208,6 +212,8 @@ void SqlManager::InitFirstLogin() {
 
 void SqlManager::Save(const std::string& text) {
     if (isCleared_) return;
+    // A change after the exit's try is the end's to write.
+    isExitTried_ = false;
     // Trouble with the server must not keep the file from being written.
     Log::Guard([&] { Upload(text); });
     // While saves fail, the next try is already planned, and it writes what the store holds then.

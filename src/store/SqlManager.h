@@ -50,7 +50,7 @@ public:
     ~SqlManager();
 
     /// Writes what has not been saved yet, or what failed to be, in one try and no retry, as the game ends.
-    /// The watcher is not told of it.
+    /// The watcher is not told of it. A later call, as the store's end, writes only what has changed since.
     static void WriteWhatIsDue();
 
     static JsonSql& sql() { return *Current().sql_; }
@@ -168,6 +168,8 @@ private:
     /// Counts the tries that have been planned, so that only the last planned one is made.
     std::uint64_t retries_ = 0;
     bool hasWriteFailed_ = false;
+    /// Whether the exit has tried to write the store since it last changed.
+    bool isExitTried_ = false;
     bool isCleared_ = false;
     bool isNewPlayer_ = false;
     bool isFirstLogin_ = false;

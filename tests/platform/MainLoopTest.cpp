@@ -1,11 +1,18 @@
 #include "platform/MainLoop.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <thread>
 #include <vector>
 
+#include "TemplateFixture.h"
 #include "engine/scene/Time.h"
 #include "platform/Window.h"
 #include "support/platform/StageFixture.h"
@@ -13,6 +20,8 @@
 namespace {
 
 using MainLoopTest = StageFixture;
+/// Shows a template of its own, whose signals the game hears.
+using BoundedExitTest = TemplateFixture;
 
 /// Changes the picture in every frame, as a battle does.
 class Motion final : public Engine::Component {
@@ -52,6 +61,92 @@ TEST_F(MainLoopTest, MakesTheLastSaveOnAQuitSignalAndEnds) {
 
     EXPECT_EQ(saves, 1);
     EXPECT_LT(Engine::Time::Now(), closingTime);
+}
+
+TEST_F(MainLoopTest, ASecondQuitSignalWaitsForTheLastSaveThatTheLoopIsMakingAndDoesNotMakeItAgain) {
+    constexpr float closingTime = 8;
+    std::atomic<int> endedBy = 0;
+    std::atomic<int> savesBegun = 0;
+    std::atomic<int> savesMade = 0;
+    std::atomic<int> savesMadeAtTheEnd = -1;
+    {
+        // Its end waits for the watch.
+        Platform::QuitSignals quitSignals([&](int number) {
+            savesMadeAtTheEnd = savesMade.load();
+            endedBy = number;
+        });
+        const auto player = Engine::GameObject::Create("Player")->AddComponent<Engine::Component>();
+        player->Invoke([&] { quitSignals.Test_Send(SIGTERM); }, 0);
+        player->Invoke([&] { stage().window().close(); }, closingTime);
+
+        Platform::RunMainLoop(stage(), quitSignals, [&] {
+            ++savesBegun;
+            quitSignals.Test_Send(SIGINT);
+            // A disk slower than the watch once waited for the main thread. A watch that ends meanwhile ends
+            // this wait too, as it would end the process.
+            const auto until = std::chrono::steady_clock::now() + 2 * Platform::QuitSignals::TurnWait;
+            while (endedBy == 0 && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++savesMade;
+        });
+    }
+
+    EXPECT_EQ(endedBy, SIGINT);
+    EXPECT_EQ(savesBegun, 1);
+    EXPECT_EQ(savesMadeAtTheEnd, 1);
+}
+
+TEST_F(BoundedExitTest, MakesTheLastSaveBesideFramesAndTemplateSignalsWhenTheLoopHasNotBegunIt) {
+    using Clock = std::chrono::steady_clock;
+    constexpr float closingTime = 8;
+    std::atomic<int> endedBy = 0;
+    Platform::QuitSignals quitSignals([&](int number) { endedBy = number; });
+    auto& window = stage().window();
+    // Shared by the frames, a template's signal and the save, which only `GameTurn` keeps apart.
+    int frames = 0;
+    int ticks = 0;
+    int framesSaved = -1;
+    int saves = 0;
+    std::thread::id savedOn;
+    const auto page = Show(
+        "id: page; signal tick()\n"
+        "Timer { interval: 1; running: true; repeat: true; onTriggered: page.tick() }");
+    page->view().Connect("tick", [&] { ++ticks; });
+    page->AddComponent<Motion>([&] {
+        ++frames;
+        if (frames == 1) {
+            // The loop is not told of the first signal, as one that does not answer is not: the last save is
+            // left to the bound, which a second signal brings forward.
+            quitSignals.Test_Send(SIGTERM);
+            pollfd told{.fd = quitSignals.TakeOver(), .events = POLLIN, .revents = 0};
+            ASSERT_EQ(poll(&told, 1, 5000), 1);
+            std::uint64_t count = 0;
+            ASSERT_EQ(read(told.fd, &count, sizeof count), static_cast<ssize_t>(sizeof count));
+            quitSignals.Test_Send(SIGINT);
+        }
+        if (endedBy != 0 && frames > framesSaved + 2) window.close();
+    });
+    page->AddComponent<Engine::Component>()->Invoke([&] { window.close(); }, closingTime);
+
+    Platform::RunMainLoop(stage(), quitSignals, [&] {
+        ++saves;
+        framesSaved = frames;
+        savedOn = std::this_thread::get_id();
+        // As slow as a disk, so that a signal that does not wait for its turn would come meanwhile.
+        const int ticksSeen = ticks;
+        for (const auto until = Clock::now() + std::chrono::milliseconds(100); Clock::now() < until;) {
+            if (ticks != ticksSeen) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+
+    EXPECT_EQ(endedBy, SIGINT);
+    EXPECT_EQ(saves, 1);
+    EXPECT_NE(savedOn, std::this_thread::get_id());
+    // The frames went on before it and after it.
+    EXPECT_GE(framesSaved, 1);
+    EXPECT_GT(frames, framesSaved + 2);
+    EXPECT_GT(ticks, 0);
 }
 
 TEST_F(MainLoopTest, DrawsEverySecondFrameWhileThePlayerOnlyWatches) {

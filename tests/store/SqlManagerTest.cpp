@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "core/text/AesTools.h"
 #include "core/time/TimeTool.h"
@@ -265,6 +266,54 @@ TEST_F(SqlManagerTest, AnExitWhileSavesFailTriesOnceAndDoesNotWaitForTheDisk) {
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("No space left")));
         StartServices();
     }
+}
+
+TEST_F(SqlManagerTest, TheExitTriesAFailingSaveOnceAndItsEndWritesOnlyWhatChangesAfter) {
+    // What comes between the exit's save and the store's end: nothing, a change, or a change and a frame.
+    enum class After { Nothing, Change, ChangeAndFrame };
+    AddPlayer();
+    RunFrame();
+    for (const bool wereSavesFailing : {false, true}) {
+        for (const auto after : {After::Nothing, After::Change, After::ChangeAndFrame}) {
+            SCOPED_TRACE(testing::Message() << wereSavesFailing << static_cast<int>(after));
+            const auto onDisk = ItemsOnDisk();
+            {
+                const FullDisk disk(Step::Write);
+                if (wereSavesFailing) {
+                    AddItem();
+                    RunFrame();
+                }
+                AddItem();
+                SqlManager::WriteWhatIsDue();
+                EXPECT_EQ(disk.attempts, wereSavesFailing ? 2 : 1);
+                log.TakeErrors();
+            }
+            FullDisk counter(Step::Create);
+            counter.error = 0;
+            if (after != After::Nothing) AddItem();
+            if (after == After::ChangeAndFrame) RunFrame();
+            const auto inStore = SqlManager::Select<DB_Item>().size();
+            StopServices();
+            EXPECT_EQ(counter.attempts, after == After::Nothing ? 0 : 1);
+            StartServices();
+            EXPECT_EQ(ItemsOnDisk(), after == After::Nothing ? onDisk : inStore);
+        }
+    }
+}
+
+TEST_F(SqlManagerTest, AnExitsSaveMadeOffTheMainThreadTellsNoPageThatSavesWorkAgain) {
+    std::vector<std::optional<std::error_code>> heard;
+    SqlManager::SetWatcher([&](std::optional<std::error_code> failure) { heard.push_back(failure); });
+    AddPlayer();
+    {
+        const FullDisk disk(Step::Write);
+        RunFrame();
+        log.TakeErrors();
+    }
+    // As the bounded exit makes it, while the main thread may be drawing the pages.
+    std::thread(SqlManager::WriteWhatIsDue).join();
+    EXPECT_THAT(heard, ElementsAre(std::make_error_code(std::errc::no_space_on_device)));
+    EXPECT_THAT(SqlManager::Test_GetJson(), HasSubstr("林远"));
 }
 
 TEST_F(SqlManagerTest, ADamagedSaveIsMovedAsideAndNeverOverAnEarlierOne) {
