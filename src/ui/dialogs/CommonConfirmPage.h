@@ -10,6 +10,9 @@ struct CommonConfirmPageArg {
     bool isBgClose = true;
     /// Whether it only tells something, with one button that closes it.
     bool isNotice = false;
+    /// The buttons' words, or empty for the template's "确定" and "取消".
+    std::string confirmLabel{};
+    std::string cancelLabel{};
 };
 
 /// Asks a question with yes or no, or tells something.

@@ -177,25 +177,66 @@ TEST_F(DamagedSaveJourney, ThePlayerIsToldOnceWhatBecameOfTheSaveAndWhereItLies)
     Shot("save-damaged-linked-long-name");
 }
 
-TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackAndThePlayerIsToldOnce) {
+TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChooses) {
+    namespace fs = std::filesystem;
+    const auto data = environment.dataFolder;
     CreateRole("林远");
     Give(2011001, 1);
     RunFrame();  // a second save, so that the spare holds the role
-    // As a start cut short between its two renames leaves it, or a player who removed a damaged save.
-    StopServices();
-    std::filesystem::remove(environment.dataFolder / "PlayerData.bytes");
-    StartServices();
-    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("There is no save")));
+    // As a start cut short between its two renames leaves it, or a player who removed the save to start over.
+    const auto removeTheSave = [&] {
+        StopServices();
+        fs::remove(data / "PlayerData.bytes");
+        StartServices();
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("There is no save")));
+        ASSERT_THAT(Pages(), ElementsAre("LoginPage", "CommonConfirmPage"));
+        EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "找到上一次的存档");
+        EXPECT_EQ(Text("CommonConfirmPage/content/bg/btnConfirm"), "继续上一次");
+        EXPECT_EQ(Text("CommonConfirmPage/content/bg/btnCancel"), "重新开始");
+        EXPECT_THAT(robot().CoveredControls("CommonConfirmPage"), IsEmpty());
+    };
+    const auto keptCopies = [&] {
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(data))
+            if (entry.path().filename().string().starts_with("PlayerData.bytes.kept-"))
+                kept.push_back(entry.path().filename().string());
+        return kept;
+    };
 
-    ExpectNoticeInView();
-    EXPECT_EQ(Text(Notice), "没有找到存档,\n已改用上一次的存档,进度稍有回退。");
-    Shot("save-missing-spare-opened");
+    removeTheSave();
+    const auto lines = Lines(Text(Notice));
+    ASSERT_THAT(lines, ElementsAre("没有找到存档,只找到了上一次的存档。",
+                                   "继续上一次:从它接着玩,进度稍有回退。", "重新开始:创建新角色,上一次的存档",
+                                   "另存在数据文件夹中:", StartsWith("PlayerData.bytes.kept-")));
+    Shot("save-missing-spare-asked");
+    // Neither Escape nor the shade chooses.
+    robot().Press('\x1b');
+    RunFrame();
+    Tap("CommonConfirmPage/mask");
+    EXPECT_THAT(Pages(), ElementsAre("LoginPage", "CommonConfirmPage"));
+    EXPECT_TRUE(SqlManager::IsAskingAboutLoneSpare());
     Tap("CommonConfirmPage/content/bg/btnConfirm");
     LogIn();
     EXPECT_EQ(RoleManager::role().name(), "林远");
-
     Restart();
     EXPECT_THAT(Pages(), ElementsAre("LoginPage"));
+    EXPECT_THAT(keptCopies(), IsEmpty());
+
+    removeTheSave();
+    const auto keptAs = lines.back();
+    Tap("CommonConfirmPage/content/bg/btnCancel");
+    EXPECT_THAT(Pages(), ElementsAre("LoginPage", "CreatePage"));
+    Shot("save-missing-spare-start-over");
+    EXPECT_THAT(keptCopies(), ElementsAre(keptAs));
+    Type(NameField, "白云");
+    Tap("CreatePage/content/btnConfirm");
+    EXPECT_EQ(RoleManager::role().name(), "白云");
+    RunFrame();
+    Restart();
+    EXPECT_THAT(Pages(), ElementsAre("LoginPage"));
+    LogIn();
+    EXPECT_EQ(RoleManager::role().name(), "白云");
+    EXPECT_THAT(keptCopies(), ElementsAre(keptAs));
 }
 
 TEST_F(DamagedSaveJourney, ADataFolderGivenWithATrailingSlashIsStillCalledTheDataFolder) {
