@@ -740,9 +740,13 @@ TEST_F(SqlManagerTest, ASpareThatCannotBeReadIsNeverWrittenOver) {
                 EXPECT_EQ(fs::file_size(recovery->spare), size);
                 EXPECT_FALSE(fs::exists(SaveFile(".tmp")));
             } else {
-                EXPECT_THAT([this] { StartServices(); },
-                            ThrowsMessage<std::exception>(
-                                AllOf(HasSubstr(SaveFile(".tmp").string()), HasSubstr(row.cause))));
+                std::string refusal;
+                try {
+                    StartServices();
+                } catch (const std::exception& error) {
+                    refusal = error.what();
+                }
+                EXPECT_THAT(refusal, AllOf(HasSubstr(SaveFile(".tmp").string()), HasSubstr(row.cause)));
                 EXPECT_EQ(fs::file_size(SaveFile(".tmp")), size);
                 EXPECT_FALSE(fs::exists(SaveFile()));
                 refused.reset();
