@@ -7,6 +7,7 @@
 
 #include "client/GameApp.h"
 #include "client/Mirrors.h"
+#include "engine/files/Files.h"
 #include "store/SqlManager.h"
 #include "support/net/ScriptedPeer.h"
 #include "support/screen/ScreenFixture.h"
@@ -23,6 +24,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -212,7 +214,7 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     // Neither Escape nor the shade chooses.
     robot().Press('\x1b');
     RunFrame();
-    Tap("CommonConfirmPage/mask");
+    Tap("CommonConfirmPage/mask", 0.5f, 0.05f);
     EXPECT_THAT(Pages(), ElementsAre("LoginPage", "CommonConfirmPage"));
     EXPECT_TRUE(SqlManager::IsAskingAboutLoneSpare());
     Tap("CommonConfirmPage/content/bg/btnConfirm");
@@ -222,12 +224,34 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     EXPECT_THAT(Pages(), ElementsAre("LoginPage"));
     EXPECT_THAT(keptCopies(), IsEmpty());
 
+    // A copy of the save that a sync client puts back while the dialog is open is the save, and the spare is
+    // kept beside it.
+    const auto copy = Engine::Files::Read(data / "PlayerData.bytes").value();
     removeTheSave();
-    const auto keptAs = lines.back();
+    const auto spare = Engine::Files::Read(data / "PlayerData.bytes.tmp");
+    std::ofstream(data / "PlayerData.bytes", std::ios::binary) << copy;
+    Tap("CommonConfirmPage/content/bg/btnConfirm");
+    ExpectNoticeInView();
+    EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "存档已回来");
+    EXPECT_EQ(Text("CommonConfirmPage/content/bg/btnConfirm"), "确定");  // the same page, with its own words
+    EXPECT_THAT(Lines(Text(Notice)), ElementsAre("存档在此期间回到了原处,游戏从它继续。",
+                                                 "上一次的存档另存在数据文件夹中:", lines.back()));
+    Shot("save-missing-spare-save-arrived");
+    Tap("CommonConfirmPage/content/bg/btnConfirm");
+    LogIn();
+    EXPECT_EQ(RoleManager::role().name(), "林远");
+    EXPECT_EQ(Engine::Files::Read(data / lines.back()), spare);
+    Give(2011001, 1);
+    RunFrame();  // a save, after which the spare holds the role again
+    Restart();
+    EXPECT_THAT(Pages(), ElementsAre("LoginPage"));
+
+    removeTheSave();
+    const auto keptAs = Lines(Text(Notice)).back();
     Tap("CommonConfirmPage/content/bg/btnCancel");
     EXPECT_THAT(Pages(), ElementsAre("LoginPage", "CreatePage"));
     Shot("save-missing-spare-start-over");
-    EXPECT_THAT(keptCopies(), ElementsAre(keptAs));
+    EXPECT_THAT(keptCopies(), UnorderedElementsAre(lines.back(), keptAs));
     Type(NameField, "白云");
     Tap("CreatePage/content/btnConfirm");
     EXPECT_EQ(RoleManager::role().name(), "白云");
@@ -236,7 +260,7 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     EXPECT_THAT(Pages(), ElementsAre("LoginPage"));
     LogIn();
     EXPECT_EQ(RoleManager::role().name(), "白云");
-    EXPECT_THAT(keptCopies(), ElementsAre(keptAs));
+    EXPECT_THAT(keptCopies(), UnorderedElementsAre(lines.back(), keptAs));
 }
 
 TEST_F(DamagedSaveJourney, ADataFolderGivenWithATrailingSlashIsStillCalledTheDataFolder) {
