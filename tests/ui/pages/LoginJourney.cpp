@@ -246,6 +246,32 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     Restart();
     EXPECT_THAT(Pages(), ElementsAre("LoginPage"));
 
+    // Where the spare cannot be renamed, as when it is immutable, starting over would leave it at the name
+    // that the next save goes through: the game goes on from it instead, and says so.
+    struct ImmutableSpare : Engine::Files::Interceptor {
+        int Before(Engine::Files::Step step, const fs::path& path) override {
+            return step == Engine::Files::Step::Rename && path.extension() == ".tmp" ? EPERM : 0;
+        }
+    };
+    removeTheSave();
+    {
+        const ImmutableSpare immutable;
+        Tap("CommonConfirmPage/content/bg/btnCancel");
+    }
+    ExpectNoticeInView();
+    EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "无法重新开始");
+    EXPECT_EQ(Text(Notice), "上一次的存档无法另存,\n已改用它继续,进度稍有回退。");
+    Shot("save-missing-spare-kept-refused");
+    log.TakeErrors();
+    Tap("CommonConfirmPage/content/bg/btnConfirm");
+    LogIn();
+    EXPECT_EQ(RoleManager::role().name(), "林远");
+    for (int saves = 0; saves < 2; ++saves) {
+        Give(2011001, 1);
+        RunFrame();
+    }
+    Restart();
+
     removeTheSave();
     const auto keptAs = Lines(Text(Notice)).back();
     Tap("CommonConfirmPage/content/bg/btnCancel");
