@@ -27,6 +27,9 @@ constexpr const char* FirstLoginKey = "FirstLogin";
 constexpr std::uint64_t UploadInterval = 60;
 constexpr float FirstRetryDelay = 1;
 constexpr float MostRetryDelay = 30;
+/// How many names that are taken by the time a file is renamed to them the start steps over, one after the
+/// other, before it gives up: more than a race or two is no race.
+constexpr int MostTakenNames = 100;
 
 std::filesystem::path FullPath(std::string_view path) {
     const auto& folder = Engine::Runtime::environment().dataFolder;
@@ -217,19 +220,36 @@ SqlManager::GoneOn SqlManager::GoOnFromLoneSpare() {
         }
     }
 
-    // What arrived is the save now; the copy that the player chose is kept beside it.
-    std::filesystem::path kept;
-    if (!Log::Guard([&] { kept = self.KeepLoneSpare(lone); })) {
-        Log::Error(
-            fmt::format("A save arrived at {}, and the save before it stays its spare", lone.file.string()));
-    }
+    // What arrived is the save now, read as a start reads a save. One that cannot be read is not written
+    // over: the saves wait, as they did for the choice, and the next start refuses it.
     Log::Error(fmt::format("A save arrived at {} meanwhile; the game goes on from it", lone.file.string()));
-    self.recovery_.reset();
-    self.OpenFile();
-    if (self.isNewPlayer_) self.BeginNewPlayerPreferences();
-    if (!kept.empty() && !self.recovery_) {
-        self.recovery_ = Recovery{.kind = Recovery::Kind::LoneSpareKept, .spare = lone.spare, .keptAs = kept};
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadSaveFile();
+    } catch (const std::exception&) {
+        self.loneSpare_ = lone;
+        throw;
     }
+    self.recovery_.reset();
+    auto arrived = self.Open(bytes);
+    if (arrived.isDamaged) {
+        // The spare beside it is opened in its place, as for any damaged save.
+        arrived = self.SetDamagedSaveAside();
+    } else {
+        // The copy that the player chose is kept beside it.
+        std::filesystem::path kept;
+        if (Log::Guard([&] { kept = self.KeepLoneSpare(lone); })) {
+            self.recovery_ =
+                Recovery{.kind = Recovery::Kind::LoneSpareKept, .spare = lone.spare, .keptAs = kept};
+        } else {
+            Log::Error(
+                fmt::format("The save before could not be kept aside, and stays beside {} as its spare",
+                            lone.file.string()));
+        }
+    }
+    self.sql_ = arrived.store;
+    self.isNewPlayer_ = !arrived.isExist;
+    if (self.isNewPlayer_) self.BeginNewPlayerPreferences();
     return GoneOn::SaveArrived;
 }
 
@@ -252,13 +272,13 @@ std::optional<std::filesystem::path> SqlManager::StartOverBesideLoneSpare() {
 }
 
 std::filesystem::path SqlManager::KeepLoneSpare(const LoneSpare& lone) {
-    for (auto kept = lone.keptAs;; kept = FreeKeptName(lone.file)) {
+    for (auto [kept, tries] = std::pair(lone.keptAs, 1);; kept = FreeKeptName(lone.file), ++tries) {
         try {
             Engine::Files::RenameUnlessTaken(lone.spare, kept);
             return kept;
         } catch (const std::system_error& error) {
             // Taken since the start looked: the next free name will do.
-            if (!IsTakenName(error)) throw;
+            if (!IsTakenName(error) || tries >= MostTakenNames) throw;
         }
     }
 }
@@ -281,12 +301,12 @@ SqlManager::Opened SqlManager::SetDamagedSaveAside() {
     // Sets a file aside under the name with that end, or the next free one if that has been taken since.
     const auto setAside = [&](const std::filesystem::path& from, std::string_view end,
                               const std::optional<std::filesystem::path>& replacement = std::nullopt) {
-        for (;; ++stamp) {
+        for (int tries = 1;; ++tries, ++stamp) {
             try {
                 Engine::Files::SetAside(from, aside(end), replacement);
                 return aside(end);
             } catch (const std::system_error& error) {
-                if (!IsTakenName(error)) throw;
+                if (!IsTakenName(error) || tries >= MostTakenNames) throw;
             }
         }
     };

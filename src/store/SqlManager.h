@@ -61,8 +61,10 @@ public:
         /// It could not be renamed and stays where it is; the game goes on from its store, and its saves say
         /// why they fail if they do.
         InMemory,
-        /// A save arrived at the save's name meanwhile, and the game goes on from it as a start would; the
-        /// spare is kept under a name of its own, which `TakeRecovery` tells.
+        /// A save arrived at the save's name meanwhile, and the game goes on from it as a start would, which
+        /// `TakeRecovery` tells: if it is good, the spare is kept under a name of its own; if it is damaged,
+        /// it is set aside and the spare opened in its place. One that cannot be read throws, and nothing is
+        /// written over it.
         SaveArrived,
     };
 

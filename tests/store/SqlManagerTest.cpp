@@ -557,27 +557,36 @@ TEST_F(SqlManagerTest, ALoneSpareWaitsForThePlayersChoiceAndIsNeverLost) {
     struct Row {
         const char* what;
         Choice choice;
-        bool isSaveArriving;
+        const std::string* arriving;  // what arrives at the save's name while the player is asked
         int renameError;
         bool isFolderReadOnly;
         std::optional<GoneOn> goneOn;  // or else the start over is refused and goes on in memory
         const char* role;              // or else a new player
         std::map<std::string, std::string> files;
     };
-    const std::string save = "PlayerData.bytes", tmp = "PlayerData.bytes.tmp", kept = "kept";
+    const std::string save = "PlayerData.bytes", tmp = "PlayerData.bytes.tmp", kept = "kept", aside = "aside";
+    const auto damaged = AesTools::EncryptString("{\"a\":");
     const std::vector<Row> rows = {
-        {"go on", Choice::GoOn, false, 0, false, GoneOn::InPlace, "spare", {{save, "spare"}}},
+        {"go on", Choice::GoOn, nullptr, 0, false, GoneOn::InPlace, "spare", {{save, "spare"}}},
         {"go on after a save arrived",
          Choice::GoOn,
-         true,
+         &arrived,
          0,
          false,
          GoneOn::SaveArrived,
          "林远",
          {{save, "arrived"}, {kept, "spare"}}},
+        {"go on after a damaged save arrived",
+         Choice::GoOn,
+         &damaged,
+         0,
+         false,
+         GoneOn::SaveArrived,
+         "spare",
+         {{save, "spare"}, {aside, "damaged"}}},
         {"go on in a read-only folder",
          Choice::GoOn,
-         false,
+         nullptr,
          EROFS,
          true,
          GoneOn::InMemory,
@@ -585,16 +594,16 @@ TEST_F(SqlManagerTest, ALoneSpareWaitsForThePlayersChoiceAndIsNeverLost) {
          {{tmp, "spare"}}},
         {"go on beside an immutable spare",
          Choice::GoOn,
-         false,
+         nullptr,
          EPERM,
          false,
          GoneOn::InMemory,
          "spare",
          {{tmp, "spare"}}},
-        {"start over", Choice::StartOver, false, 0, false, {}, nullptr, {{kept, "spare"}}},
+        {"start over", Choice::StartOver, nullptr, 0, false, {}, nullptr, {{kept, "spare"}}},
         {"start over beside an immutable spare",
          Choice::StartOver,
-         false,
+         nullptr,
          EPERM,
          false,
          GoneOn::InMemory,
@@ -607,8 +616,12 @@ TEST_F(SqlManagerTest, ALoneSpareWaitsForThePlayersChoiceAndIsNeverLost) {
             auto name = entry.path().filename().string();
             if (!name.starts_with("PlayerData")) continue;
             if (name.starts_with("PlayerData.bytes.kept-")) name = kept;
+            if (name.starts_with("PlayerData.bytes.damaged-")) name = aside;
             const auto bytes = Engine::Files::Read(entry.path());
-            files[name] = bytes == spare ? "spare" : bytes == arrived ? "arrived" : "save";
+            files[name] = bytes == spare     ? "spare"
+                          : bytes == arrived ? "arrived"
+                          : bytes == damaged ? "damaged"
+                                             : "save";
         }
         return files;
     };
@@ -637,7 +650,7 @@ TEST_F(SqlManagerTest, ALoneSpareWaitsForThePlayersChoiceAndIsNeverLost) {
         EXPECT_EQ(filesNow(), (std::map<std::string, std::string>{{tmp, "spare"}}));
         EXPECT_TRUE(PlayerPrefs::HasKey("BgmState"));
 
-        if (row.isSaveArriving) std::ofstream(SaveFile(), std::ios::binary) << arrived;
+        if (row.arriving) std::ofstream(SaveFile(), std::ios::binary) << *row.arriving;
         std::optional<RefusedRename> refused;
         if (row.renameError) refused.emplace(row.renameError, row.isFolderReadOnly);
         std::optional<GoneOn> goneOn;
@@ -663,8 +676,12 @@ TEST_F(SqlManagerTest, ALoneSpareWaitsForThePlayersChoiceAndIsNeverLost) {
         if (goneOn == GoneOn::SaveArrived) {
             const auto told = SqlManager::TakeRecovery();
             ASSERT_TRUE(told.has_value());
-            EXPECT_EQ(told->kind, SqlManager::Recovery::Kind::LoneSpareKept);
-            EXPECT_EQ(told->keptAs, asked->keptAs);
+            const bool isKept = row.files.contains(kept);
+            EXPECT_EQ(told->kind, isKept ? SqlManager::Recovery::Kind::LoneSpareKept
+                                         : SqlManager::Recovery::Kind::SpareOpened);
+            if (isKept) {
+                EXPECT_EQ(told->keptAs, asked->keptAs);
+            }
         }
 
         // Going on in memory, the saves fail where the folder is read-only, and say why.

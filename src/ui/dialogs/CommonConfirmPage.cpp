@@ -11,6 +11,6 @@ void CommonConfirmPage::OnOpen(CommonConfirmPageArg arg) {
     SetButtonAction("content/bg/btnConfirm", [answer] { answer(true); });
     SetButtonAction("content/bg/btnCancel", [answer] { answer(false); });
     SetActive("content/bg/btnCancel", !arg.isNotice);
-    if (!arg.confirmLabel.empty()) SetTextContent("content/bg/btnConfirm/Text", arg.confirmLabel);
-    if (!arg.cancelLabel.empty()) SetTextContent("content/bg/btnCancel/Text", arg.cancelLabel);
+    SetTextContent("content/bg/btnConfirm", arg.confirmLabel);
+    SetTextContent("content/bg/btnCancel", arg.cancelLabel);
 }
