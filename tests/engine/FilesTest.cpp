@@ -1,5 +1,6 @@
 #include "engine/files/Files.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -228,13 +229,16 @@ TEST_F(FilesTest, AFileSystemThatRefusesToShortenAFileStillTakesEverySave) {
     std::string before;
     for (const std::string save : {"a first save", "a second, longer save", "shorter", "", "a last save"}) {
         SCOPED_TRACE(save);
-        // A spare that is no longer than the new bytes needs no shortening, and is written over.
+        // A spare that is no longer than the new bytes needs no shortening, and is written over; a longer one
+        // gives way to a new file. The old one is held open, so that its number is not handed out again.
         const bool isReused = fs::exists(spare) && fs::file_size(spare) <= save.size();
-        const auto reused = isReused ? fileNumber(spare) : 0;
+        const int held = fs::exists(spare) ? ::open(spare.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+        const auto old = held >= 0 ? fileNumber(spare) : 0;
         Files::Replace(file, save);
         EXPECT_EQ(Files::Read(file), save);
-        if (isReused) {
-            EXPECT_EQ(fileNumber(file), reused);
+        if (held >= 0) {
+            EXPECT_EQ(fileNumber(file) == old, isReused);
+            ::close(held);
         }
         if (fs::exists(spare)) {
             EXPECT_EQ(Files::Read(spare), before);
@@ -261,6 +265,21 @@ TEST_F(FilesTest, WhateverMakesALinkFailTheFileIsSetAsideByARename) {
         EXPECT_EQ(Files::Read(aside), "damaged");
         EXPECT_EQ(Files::Read(file), "the save before");
         EXPECT_FALSE(fs::exists(replacement));
+    }
+    // Nor is a name that is taken renamed over where there is no replacement, whether the file system can
+    // refuse it in the rename itself or only by a link.
+    for (const int error : {0, EINVAL}) {
+        SCOPED_TRACE(std::strerror(error));
+        folder.Write("save.damaged-2", "arrived");
+        folder.Write("lone", "the save before");
+        const FailingCalls refused({{Files::Step::Rename, error}});
+        EXPECT_THAT([&] { Files::SetAside(folder.Path() / "lone", folder.Path() / "save.damaged-2"); },
+                    ThrowsMessage<std::system_error>(HasSubstr("File exists")));
+        EXPECT_EQ(Files::Read(folder.Path() / "save.damaged-2"), "arrived");
+        fs::remove(folder.Path() / "save.damaged-2");
+        Files::RenameUnlessTaken(folder.Path() / "lone", folder.Path() / "save.damaged-2");
+        EXPECT_EQ(Files::Read(folder.Path() / "save.damaged-2"), "the save before");
+        EXPECT_FALSE(fs::exists(folder.Path() / "lone"));
     }
     // A name that is taken is no missing link, and is not renamed over.
     folder.Write("save.tmp", "a newer spare");

@@ -42,6 +42,16 @@ struct FullDisk : Engine::Files::Interceptor {
     std::vector<double> times;
 };
 
+/// Counts the writes of the save that begin, and lets every step run.
+struct CountedWrites : Engine::Files::Interceptor {
+    int Before(Step step, const std::filesystem::path& path) override {
+        if (path.filename() == "PlayerData.bytes" && step == Step::Create) ++writes;
+        return 0;
+    }
+
+    int writes = 0;
+};
+
 class SqlManagerTest : public StoreFixture {
 protected:
     std::filesystem::path SaveFile(const std::string& suffix = "") const {
@@ -236,15 +246,14 @@ TEST_F(SqlManagerTest, TheWatcherHearsOnceThatSavesFailAndWhyAndOnceThatTheyResu
 TEST_F(SqlManagerTest, WhatIsWrittenAheadOfTheExitIsNotWrittenAgainByIt) {
     AddPlayer();
     RunFrame();
-    FullDisk counter(Step::Create);
-    counter.error = 0;
+    const CountedWrites counted;
     // A change between two frames, as a quit signal finds it.
     AddItem();
     SqlManager::WriteWhatIsDue();
-    EXPECT_EQ(counter.attempts, 1);
+    EXPECT_EQ(counted.writes, 1);
     EXPECT_EQ(ItemsOnDisk(), 1u);
     StopServices();
-    EXPECT_EQ(counter.attempts, 1);
+    EXPECT_EQ(counted.writes, 1);
     StartServices();
 }
 
@@ -288,13 +297,12 @@ TEST_F(SqlManagerTest, TheExitTriesAFailingSaveOnceAndItsEndWritesOnlyWhatChange
                 EXPECT_EQ(disk.attempts, wereSavesFailing ? 2 : 1);
                 log.TakeErrors();
             }
-            FullDisk counter(Step::Create);
-            counter.error = 0;
+            const CountedWrites counted;
             if (after != After::Nothing) AddItem();
             if (after == After::ChangeAndFrame) RunFrame();
             const auto inStore = SqlManager::Select<DB_Item>().size();
             StopServices();
-            EXPECT_EQ(counter.attempts, after == After::Nothing ? 0 : 1);
+            EXPECT_EQ(counted.writes, after == After::Nothing ? 0 : 1);
             StartServices();
             EXPECT_EQ(ItemsOnDisk(), after == After::Nothing ? onDisk : inStore);
         }
@@ -461,7 +469,8 @@ TEST_F(SqlManagerTest, TheSpareOfADamagedOrMissingSaveIsOpenedIfItSignsInAndIsNe
          false,
          {{aside, "damaged"}, {tmp, "no file"}},
          {{aside, "damaged"}, {save, "save"}, {tmp, "no file"}}},
-        {"missing, good", false, plain(good), true, {{save, "spare"}}, {{save, "save"}, {tmp, "save"}}},
+        // Left where it is until the player chooses to go on from it.
+        {"missing, good", false, plain(good), true, {{tmp, "spare"}}, {{save, "save"}, {tmp, "save"}}},
         // A spare left alone that cannot be opened is the writer's, as ever.
         {"missing, undecryptable",
          false,
@@ -512,10 +521,15 @@ TEST_F(SqlManagerTest, TheSpareOfADamagedOrMissingSaveIsOpenedIfItSignsInAndIsNe
             StartServices();
             EXPECT_EQ(SqlManager::IsNewPlayer(), !row.opens);
             EXPECT_EQ(PlayerPrefs::HasKey("BgmState"), row.opens);
+            using Kind = SqlManager::Recovery::Kind;
+            const auto kind = !row.isSaveDamaged                    ? Kind::LoneSpareFound
+                              : row.opens                           ? Kind::SpareOpened
+                              : row.afterStart.contains(asideSpare) ? Kind::BothSetAside
+                                                                    : Kind::DamagedSetAside;
             const auto recovery = SqlManager::TakeRecovery();
             EXPECT_EQ(recovery.has_value(), row.isSaveDamaged || row.opens);
             if (recovery) {
-                EXPECT_EQ(recovery->isSpareOpened, row.opens);
+                EXPECT_EQ(recovery->kind, kind);
                 EXPECT_EQ(recovery->damaged.empty(), !row.isSaveDamaged);
             }
             const auto errors = log.TakeErrors();
@@ -529,6 +543,11 @@ TEST_F(SqlManagerTest, TheSpareOfADamagedOrMissingSaveIsOpenedIfItSignsInAndIsNe
                 EXPECT_EQ(filesIn(data, spare, stamped), onlyTheLink);
             }
 
+            EXPECT_EQ(SqlManager::IsAskingAboutLoneSpare(), !row.isSaveDamaged && row.opens);
+            if (SqlManager::IsAskingAboutLoneSpare()) {
+                EXPECT_EQ(SqlManager::GoOnFromLoneSpare(), SqlManager::GoneOn::InPlace);
+                EXPECT_EQ(filesIn(home, spare, stamped), Files({{save, "spare"}}));
+            }
             if (!row.opens) AddPlayer();
             const auto items = SqlManager::Select<DB_Item>().size();
             AddItem();
@@ -549,6 +568,257 @@ TEST_F(SqlManagerTest, TheSpareOfADamagedOrMissingSaveIsOpenedIfItSignsInAndIsNe
             if (fs::exists(backup)) {
                 EXPECT_EQ(Engine::Files::Read(backup), good);
             }
+        }
+    }
+}
+
+/// A spare found where the save is missing stays as it is until the player chooses, whatever falls due or
+/// however the game ends meanwhile. Going on puts it in the save's place, but never over a save that arrived
+/// meanwhile, and goes on in memory where it cannot be renamed; starting over keeps it under a name of its
+/// own, which no later save touches.
+TEST_F(SqlManagerTest, ALoneSpareWaitsForThePlayersChoiceAndIsNeverLost) {
+    namespace fs = std::filesystem;
+    using GoneOn = SqlManager::GoneOn;
+    /// Refuses the renames of the spare with an error number, and every step of a save too if
+    /// `isFolderReadOnly`.
+    struct RefusedRename : Engine::Files::Interceptor {
+        RefusedRename(int refusal, bool isReadOnly) : error(refusal), isFolderReadOnly(isReadOnly) {}
+        int Before(Step step, const fs::path& path) override {
+            if (isFolderReadOnly && step != Step::Open) return error;
+            return step == Step::Rename && path.extension() == ".tmp" ? error : 0;
+        }
+        int error;
+        bool isFolderReadOnly;
+    };
+    AddPlayer();
+    RunFrame();
+    const auto arrived = Engine::Files::Read(SaveFile()).value();
+    const auto spare = Golden("bytes");
+    const auto roleName = [] { return SqlManager::SelectOne<DB_Role>().value().name.value_or(""); };
+    const auto spareRole = [&] {
+        RestartWith(spare);
+        return roleName();
+    }();
+    ASSERT_NE(spareRole, "林远");
+
+    enum class Choice { GoOn, StartOver };
+    struct Row {
+        const char* what;
+        Choice choice;
+        const std::string* arriving;  // what arrives at the save's name while the player is asked
+        int renameError;
+        bool isFolderReadOnly;
+        std::optional<GoneOn> goneOn;  // or else the start over is refused and goes on in memory
+        const char* role;              // or else a new player
+        std::map<std::string, std::string> files;
+    };
+    const std::string save = "PlayerData.bytes", tmp = "PlayerData.bytes.tmp", kept = "kept", aside = "aside";
+    const auto damaged = AesTools::EncryptString("{\"a\":");
+    const std::vector<Row> rows = {
+        {"go on", Choice::GoOn, nullptr, 0, false, GoneOn::InPlace, "spare", {{save, "spare"}}},
+        {"go on after a save arrived",
+         Choice::GoOn,
+         &arrived,
+         0,
+         false,
+         GoneOn::SaveArrived,
+         "林远",
+         {{save, "arrived"}, {kept, "spare"}}},
+        {"go on after a damaged save arrived",
+         Choice::GoOn,
+         &damaged,
+         0,
+         false,
+         GoneOn::SaveArrived,
+         "spare",
+         {{save, "spare"}, {aside, "damaged"}}},
+        {"go on in a read-only folder",
+         Choice::GoOn,
+         nullptr,
+         EROFS,
+         true,
+         GoneOn::InMemory,
+         "spare",
+         {{tmp, "spare"}}},
+        {"go on beside an immutable spare",
+         Choice::GoOn,
+         nullptr,
+         EPERM,
+         false,
+         GoneOn::InMemory,
+         "spare",
+         {{tmp, "spare"}}},
+        {"start over", Choice::StartOver, nullptr, 0, false, {}, nullptr, {{kept, "spare"}}},
+        {"start over beside an immutable spare",
+         Choice::StartOver,
+         nullptr,
+         EPERM,
+         false,
+         GoneOn::InMemory,
+         "spare",
+         {{tmp, "spare"}}},
+    };
+    const auto filesNow = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(environment.dataFolder)) {
+            auto name = entry.path().filename().string();
+            if (!name.starts_with("PlayerData")) continue;
+            if (name.starts_with("PlayerData.bytes.kept-")) name = kept;
+            if (name.starts_with("PlayerData.bytes.damaged-")) name = aside;
+            const auto bytes = Engine::Files::Read(entry.path());
+            files[name] = bytes == spare     ? "spare"
+                          : bytes == arrived ? "arrived"
+                          : bytes == damaged ? "damaged"
+                                             : "save";
+        }
+        return files;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        PlayerPrefs::SetInt("BgmState", 1);
+        StopServices();
+        for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+            if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+        std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
+        StartServices();
+        ASSERT_TRUE(SqlManager::IsAskingAboutLoneSpare());
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("There is no save")));
+
+        // Nothing is written before the choice: neither a save that falls due nor the exit's.
+        AddItem();
+        RunFrame();
+        SqlManager::WriteWhatIsDue();
+        Restart();
+        log.TakeErrors();
+        const auto asked = SqlManager::TakeRecovery();
+        ASSERT_TRUE(asked.has_value());
+        EXPECT_EQ(asked->kind, SqlManager::Recovery::Kind::LoneSpareFound);
+        EXPECT_EQ(asked->spare, SaveFile(".tmp"));
+        EXPECT_THAT(asked->keptAs.filename().string(), StartsWith("PlayerData.bytes.kept-"));
+        EXPECT_EQ(filesNow(), (std::map<std::string, std::string>{{tmp, "spare"}}));
+        EXPECT_TRUE(PlayerPrefs::HasKey("BgmState"));
+
+        if (row.arriving) std::ofstream(SaveFile(), std::ios::binary) << *row.arriving;
+        std::optional<RefusedRename> refused;
+        if (row.renameError) refused.emplace(row.renameError, row.isFolderReadOnly);
+        std::optional<GoneOn> goneOn;
+        std::optional<fs::path> keptAs;
+        if (row.choice == Choice::GoOn) {
+            goneOn = SqlManager::GoOnFromLoneSpare();
+        } else {
+            keptAs = SqlManager::StartOverBesideLoneSpare();
+            EXPECT_EQ(keptAs.has_value(), !row.goneOn);
+            if (!keptAs) goneOn = GoneOn::InMemory;
+            if (keptAs) {
+                EXPECT_EQ(*keptAs, asked->keptAs);
+            }
+        }
+        EXPECT_EQ(goneOn, row.goneOn);
+        EXPECT_FALSE(SqlManager::IsAskingAboutLoneSpare());
+        EXPECT_EQ(filesNow(), row.files);
+        EXPECT_EQ(SqlManager::IsNewPlayer(), !row.role);
+        EXPECT_EQ(PlayerPrefs::HasKey("BgmState"), row.role != nullptr);
+        if (row.role) {
+            EXPECT_EQ(roleName(), row.role == std::string("spare") ? spareRole : row.role);
+        }
+        if (goneOn == GoneOn::SaveArrived) {
+            const auto told = SqlManager::TakeRecovery();
+            ASSERT_TRUE(told.has_value());
+            const bool isKept = row.files.contains(kept);
+            EXPECT_EQ(told->kind, isKept ? SqlManager::Recovery::Kind::LoneSpareKept
+                                         : SqlManager::Recovery::Kind::SpareOpened);
+            if (isKept) {
+                EXPECT_EQ(told->keptAs, asked->keptAs);
+            }
+        }
+
+        // Going on in memory, the saves fail where the folder is read-only, and say why.
+        std::vector<std::optional<std::error_code>> heard;
+        SqlManager::SetWatcher([&](std::optional<std::error_code> failure) { heard.push_back(failure); });
+        if (!row.role) AddPlayer();
+        AddItem();
+        RunFrame();
+        if (row.isFolderReadOnly) {
+            EXPECT_THAT(heard, ElementsAre(std::make_error_code(std::errc::read_only_file_system)));
+        } else {
+            EXPECT_THAT(heard, IsEmpty());
+            EXPECT_EQ(ItemsOnDisk(), SqlManager::Select<DB_Item>().size());
+        }
+        refused.reset();
+        SqlManager::SetWatcher({});
+        AddItem();
+        Wait(2);
+        AddItem();
+        RunFrame();
+        log.TakeErrors();
+        EXPECT_EQ(ItemsOnDisk(), SqlManager::Select<DB_Item>().size());
+        // The kept copy is read by no start, and gone over by no save.
+        const auto after = filesNow();
+        EXPECT_EQ(after.contains(kept), row.files.contains(kept));
+        if (after.contains(kept)) {
+            EXPECT_EQ(after.at(kept), "spare");
+        }
+        Restart();
+        EXPECT_FALSE(SqlManager::TakeRecovery().has_value());
+        EXPECT_FALSE(SqlManager::IsNewPlayer());
+    }
+}
+
+/// A spare left alone that cannot be read may be the only copy of the game: the start is refused with the
+/// spare's name and the cause, and the file stays. Beside a damaged save, it is set aside with it.
+TEST_F(SqlManagerTest, ASpareThatCannotBeReadIsNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    /// Makes the opening of the spare fail with an error number, as a disk or its permissions would.
+    struct UnreadableSpare : Engine::Files::Interceptor {
+        explicit UnreadableSpare(int refusal) : error(refusal) {}
+        int Before(Step step, const fs::path& path) override {
+            return step == Step::Open && path.extension() == ".tmp" ? error : 0;
+        }
+        int error;
+    };
+    struct Row {
+        const char* what;
+        int error;  // or else the spare is larger than the bound
+        const char* cause;
+    };
+    const std::vector<Row> rows = {{"unreadable", EACCES, "Permission denied"},
+                                   {"a bad disk", EIO, "Input/output error"},
+                                   {"too large", 0, "larger than 64 MiB"}};
+    const auto damaged = AesTools::EncryptString("{\"a\":");
+    for (const bool isSaveDamaged : {false, true}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(fmt::format("{}, {}", isSaveDamaged ? "damaged" : "missing", row.what));
+            StopServices();
+            for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+                if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+            std::ofstream(SaveFile(".tmp"), std::ios::binary) << "the only copy";
+            if (!row.error) fs::resize_file(SaveFile(".tmp"), Engine::Files::ReadBound + 1);
+            const auto size = fs::file_size(SaveFile(".tmp"));
+            if (isSaveDamaged) std::ofstream(SaveFile(), std::ios::binary) << damaged;
+            std::optional<UnreadableSpare> refused;
+            if (row.error) refused.emplace(row.error);
+            if (isSaveDamaged) {
+                StartServices();
+                const auto recovery = SqlManager::TakeRecovery();
+                ASSERT_TRUE(recovery.has_value());
+                EXPECT_EQ(recovery->kind, SqlManager::Recovery::Kind::BothSetAside);
+                EXPECT_EQ(fs::file_size(recovery->spare), size);
+                EXPECT_FALSE(fs::exists(SaveFile(".tmp")));
+            } else {
+                std::string refusal;
+                try {
+                    StartServices();
+                } catch (const std::exception& error) {
+                    refusal = error.what();
+                }
+                EXPECT_THAT(refusal, AllOf(HasSubstr(SaveFile(".tmp").string()), HasSubstr(row.cause)));
+                EXPECT_EQ(fs::file_size(SaveFile(".tmp")), size);
+                EXPECT_FALSE(fs::exists(SaveFile()));
+                refused.reset();
+                fs::remove(SaveFile(".tmp"));
+                Restart();
+            }
+            log.TakeErrors();
         }
     }
 }
@@ -598,6 +868,9 @@ TEST_F(SqlManagerTest, AStartCutShortWhileItSetsADamagedSaveAsideLosesNoCopy) {
                     // The same file system, with nothing cut short.
                     CutShort sameDisk(linkError, std::numeric_limits<int>::max());
                     Restart();
+                    // Cut short between the renames where it cannot link, the damaged save's name stands
+                    // empty, and the player is asked about the spare.
+                    if (SqlManager::IsAskingAboutLoneSpare()) SqlManager::GoOnFromLoneSpare();
                     EXPECT_EQ(SqlManager::IsNewPlayer(), !isGood);
                     if (!isGood) AddPlayer();
                     AddItem();
@@ -611,6 +884,51 @@ TEST_F(SqlManagerTest, AStartCutShortWhileItSetsADamagedSaveAsideLosesNoCopy) {
                 log.TakeErrors();
             }
         }
+    }
+}
+
+/// A name for the damaged save that was free when the start looked may be taken a moment later, by a second
+/// game or a sync client: the start takes the next free one, and what took it stays.
+TEST_F(SqlManagerTest, ANameTakenWhileADamagedSaveIsSetAsideGivesWayToTheNextFreeOne) {
+    namespace fs = std::filesystem;
+    /// Puts a file at the first name for the damaged save just before the step that gives it that name.
+    struct Squatter : Engine::Files::Interceptor {
+        explicit Squatter(fs::path name) : taken(std::move(name)) {}
+        int Before(Step step, const fs::path&) override {
+            if ((step == Step::Link || step == Step::Rename) && !fs::exists(taken))
+                std::ofstream(taken, std::ios::binary) << "someone else's";
+            return 0;
+        }
+        fs::path taken;
+    };
+    const auto damaged = AesTools::EncryptString("{\"a\":");
+    using Kind = SqlManager::Recovery::Kind;
+    const std::pair<const char*, Kind> spares[] = {
+        {"", Kind::DamagedSetAside}, {"good", Kind::SpareOpened}, {"bad", Kind::BothSetAside}};
+    for (const auto& [spare, kind] : spares) {
+        SCOPED_TRACE(spare);
+        StopServices();
+        for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+            if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+        if (spare == std::string("good"))
+            std::ofstream(SaveFile(".tmp"), std::ios::binary) << Golden("bytes");
+        if (spare == std::string("bad")) std::ofstream(SaveFile(".tmp"), std::ios::binary) << "not a save";
+        std::ofstream(SaveFile(), std::ios::binary) << damaged;
+        const auto stamp = TimeTool::GetCurTime();
+        const auto first = SaveFile(fmt::format(".damaged-{}", stamp));
+        {
+            const Squatter squatter(kind == Kind::BothSetAside ? fs::path(first.string() + ".spare") : first);
+            StartServices();
+        }
+        const auto recovery = SqlManager::TakeRecovery();
+        ASSERT_TRUE(recovery.has_value());
+        EXPECT_EQ(recovery->kind, kind);
+        EXPECT_EQ(Engine::Files::Read(recovery->damaged), damaged);
+        EXPECT_EQ(
+            Engine::Files::Read(kind == Kind::BothSetAside ? fs::path(first.string() + ".spare") : first),
+            "someone else's");
+        log.TakeErrors();
+        Jump(10);
     }
 }
 
@@ -647,6 +965,36 @@ TEST_F(SqlManagerTest, DeletedDataStaysDeleted) {
     AddItem();
     Restart();
     EXPECT_TRUE(SqlManager::IsNewPlayer());
+
+    // A delete cut short at any of its removals, as a crash would cut it, leaves no spare alone for the next
+    // start to offer back: the save is gone with its spares, or still there.
+    struct CutShort : Engine::Files::Interceptor {
+        explicit CutShort(int cut) : left(cut) {}
+        int Before(Step step, const std::filesystem::path&) override {
+            return step == Step::Unlink && --left <= 0 ? EIO : 0;
+        }
+        int left;
+    };
+    for (const int cut : {1, 2, 3}) {
+        SCOPED_TRACE(cut);
+        AddPlayer();
+        RunFrame();
+        AddItem();
+        RunFrame();
+        ASSERT_TRUE(std::filesystem::exists(SaveFile(".tmp")));
+        {
+            const CutShort crash(cut);
+            try {
+                SqlManager::ClearData();
+            } catch (const std::system_error&) {
+            }
+        }
+        StopServices();
+        StartServices();
+        EXPECT_FALSE(SqlManager::TakeRecovery().has_value());
+        EXPECT_EQ(SqlManager::IsNewPlayer(), !std::filesystem::exists(SaveFile()));
+        log.TakeErrors();
+    }
 }
 
 TEST_F(SqlManagerTest, IdentifiersRiseAboveAllStoredOnesWhateverTheClockDoes) {

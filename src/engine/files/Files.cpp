@@ -37,8 +37,9 @@ private:
     throw std::system_error(error, std::generic_category(), "cannot " + verb + " " + file.string());
 }
 
-/// Makes one system call towards replacing `file`, again if a signal interrupts it. While an interceptor
-/// exists, it may make the call fail instead, as the file system would. A failure leaves the error in errno.
+/// Makes one system call towards replacing or reading `file`, again if a signal interrupts it. While an
+/// interceptor exists, it may make the call fail instead, as the file system would. A failure leaves the
+/// error in errno.
 template <class Call>
 auto Attempted(Step step, const path& file, Call call) -> decltype(call()) {
     if (Interceptor::Exists()) {
@@ -149,13 +150,17 @@ int TakePlace(const path& through, const path& spare, const path& file) {
 
 /// Unlinks what `Replace` left beside a file, unless that is a folder, which is not the game's.
 void RemoveSpare(const path& spare) {
-    if (::unlink(spare.c_str()) < 0 && errno != ENOENT && errno != EISDIR) Fail(errno, "remove", spare);
+    if (Attempted(Step::Unlink, spare, [&] { return ::unlink(spare.c_str()); }) < 0 && errno != ENOENT &&
+        errno != EISDIR)
+        Fail(errno, "remove", spare);
 }
 
 /// Opens a file for reading with `flags` besides. A named pipe would wait at its opening for a writer, and a
 /// terminal might become the game's own.
 int OpenToRead(const path& file, int flags) {
-    return ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
+    return Attempted(Step::Open, file, [&] {
+        return ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
+    });
 }
 
 /// The kind and size of the file open in `in`, asked of the open file: its name may have been given to
@@ -261,8 +266,10 @@ void Replace(const path& link, std::string_view bytes) {
 
 void Remove(const path& link) {
     const path file = Resolved(link);
-    std::filesystem::remove(file);
+    // The spares first: a start that found one alone would offer it back.
     for (const auto& spare : {SpareOf(file), SpareOf(link)}) RemoveSpare(spare);
+    if (Attempted(Step::Unlink, file, [&] { return ::unlink(file.c_str()); }) < 0 && errno != ENOENT)
+        Fail(errno, "remove", file);
 }
 
 path Behind(const path& link) {
@@ -273,11 +280,26 @@ path SpareBeside(const path& link) {
     return SpareOf(Resolved(link));
 }
 
-void SetAside(const path& file, const path& aside, const std::optional<path>& replacement) {
-    if (!replacement) {
-        Checked(Step::Rename, file, [&] { return ::rename(file.c_str(), aside.c_str()); });
+void RenameUnlessTaken(const path& file, const path& to) {
+    const int renamed = Attempted(Step::Rename, file, [&] {
+        return ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    });
+    if (renamed == 0) return;
+    if (errno != EINVAL && errno != ENOSYS) Fail(errno, "rename", file);
+    // A link is refused where its name is taken, as the rename above would have been.
+    if (Attempted(Step::Link, file, [&] { return ::link(file.c_str(), to.c_str()); }) == 0) {
+        Checked(Step::Unlink, file, [&] { return ::unlink(file.c_str()); });
         return;
     }
+    // A file system that can do neither: the name is looked at first, which leaves a moment for a race.
+    std::error_code error;
+    if (errno == EEXIST || std::filesystem::exists(std::filesystem::symlink_status(to, error)))
+        Fail(EEXIST, "rename", file);
+    Checked(Step::Rename, file, [&] { return ::rename(file.c_str(), to.c_str()); });
+}
+
+void SetAside(const path& file, const path& aside, const std::optional<path>& replacement) {
+    if (!replacement) return RenameUnlessTaken(file, aside);
     // The old bytes take their second name before the first is given away, so that the file's name never
     // stands empty between the two steps: a start that finds no file there would begin afresh and write its
     // first save over the replacement. Where the file system cannot link, for whatever reason it gives, they
@@ -285,7 +307,7 @@ void SetAside(const path& file, const path& aside, const std::optional<path>& re
     const int linked = Attempted(Step::Link, file, [&] { return ::link(file.c_str(), aside.c_str()); });
     if (linked < 0) {
         if (errno == EEXIST) Fail(errno, "write", file);
-        Checked(Step::Rename, file, [&] { return ::rename(file.c_str(), aside.c_str()); });
+        RenameUnlessTaken(file, aside);
     }
     Checked(Step::Rename, file, [&] { return ::rename(replacement->c_str(), file.c_str()); });
 }

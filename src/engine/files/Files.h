@@ -49,8 +49,9 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// written where the link leads.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
 
-/// Removes a file that `Replace` wrote, with the bytes that it kept beside it. A link stays; what it leads to
-/// goes. A folder at the spare's name stays too.
+/// Removes a file that `Replace` wrote, with the bytes that it kept beside it, those first: a removal cut
+/// short leaves the file rather than a spare alone. A link stays; what it leads to goes. A folder at the
+/// spare's name stays too.
 void Remove(const std::filesystem::path& path);
 
 /// The file that holds the bytes of `path`: the file itself, or the end of the symbolic links that it is.
@@ -64,17 +65,36 @@ std::filesystem::path SpareBeside(const std::filesystem::path& path);
 /// throws `Unfit`, as for `Read`.
 std::optional<std::string> ReadPlain(const std::filesystem::path& path);
 
-/// Gives `file` the name `aside` instead and puts `replacement`, if there is one, in its place. A crash at
-/// any moment leaves the old bytes or the replacement's at `file`'s name, and loses neither. Of two files to
-/// set aside, move first the one that no later start looks for.
+/// Gives `file` the name `to` instead, unless something stands there already: then it throws with EEXIST and
+/// both stay as they were. Where the file system cannot refuse a taken name within the rename, the file takes
+/// its new name by a link and then loses its old one.
+void RenameUnlessTaken(const std::filesystem::path& file, const std::filesystem::path& to);
+
+/// Gives `file` the name `aside` instead, unless that is taken (then it throws with EEXIST), and puts
+/// `replacement`, if there is one, in its place. A crash at any moment leaves the old bytes or the
+/// replacement's at `file`'s name, and loses neither. Of two files to set aside, move first the one that no
+/// later start looks for.
 void SetAside(const std::filesystem::path& file, const std::filesystem::path& aside,
               const std::optional<std::filesystem::path>& replacement = std::nullopt);
 
-/// The system calls of `Replace` and `SetAside`: `Truncate` shortens a spare that is longer than the new
-/// bytes, and `Link` gives a file that `SetAside` replaces its second name.
-enum class Step { Create, Truncate, Write, Flush, Close, Rename, OpenFolder, FlushFolder, Link };
+/// The system calls of `Replace`, `Remove`, `RenameUnlessTaken` and `SetAside`, and the opening of a file
+/// that `Read` or `ReadPlain` reads: `Truncate` shortens a spare that is longer than the new bytes, `Link`
+/// gives a file a second name, and `Unlink` takes one away.
+enum class Step {
+    Create,
+    Truncate,
+    Write,
+    Flush,
+    Close,
+    Rename,
+    OpenFolder,
+    FlushFolder,
+    Link,
+    Unlink,
+    Open
+};
 
-/// While one of these exists, it is asked before each step of `Replace` and `SetAside`, so that a test can
+/// While one of these exists, it is asked before each step of those calls, so that a test can
 /// make that system call fail as the file system would. A failed truncate or link has a way round it; any
 /// other failed step fails the call.
 class Interceptor : public Service<Interceptor> {

@@ -11,4 +11,6 @@ void CommonConfirmPage::OnOpen(CommonConfirmPageArg arg) {
     SetButtonAction("content/bg/btnConfirm", [answer] { answer(true); });
     SetButtonAction("content/bg/btnCancel", [answer] { answer(false); });
     SetActive("content/bg/btnCancel", !arg.isNotice);
+    SetTextContent("content/bg/btnConfirm", arg.confirmLabel);
+    SetTextContent("content/bg/btnCancel", arg.cancelLabel);
 }

@@ -54,6 +54,16 @@ void OpenCommonConfirmPage(std::string title, std::string content, std::function
         {std::move(title), std::move(content), std::move(confirm), isBgClose});
 }
 
+void OpenCommonChoicePage(std::string title, std::string content, std::pair<std::string, std::string> labels,
+                          std::function<void(bool)> choose) {
+    UIManager::OpenTipPage<CommonConfirmPage>({.title = std::move(title),
+                                               .content = std::move(content),
+                                               .confirm = std::move(choose),
+                                               .isBgClose = false,
+                                               .confirmLabel = std::move(labels.first),
+                                               .cancelLabel = std::move(labels.second)});
+}
+
 void OpenCommonNoticePage(std::string title, std::string content) {
     UIManager::OpenTipPage<CommonConfirmPage>(
         {.title = std::move(title), .content = std::move(content), .isBgClose = false, .isNotice = true});

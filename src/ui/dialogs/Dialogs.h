@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "protocol/GameProtocol.pb.h"
@@ -17,6 +18,10 @@ void OpenRewardPage(const google::protobuf::RepeatedPtrField<GameProtocol::PB_RE
 void OpenHelpPage(std::vector<HelpEntry> arg);
 void OpenCommonConfirmPage(std::string title, std::string content, std::function<void(bool)> confirm,
                            bool isBgClose = true);
+/// Asks the player to choose between two things, named on the buttons, over a shade that does not close it.
+/// `choose` hears true for the first.
+void OpenCommonChoicePage(std::string title, std::string content, std::pair<std::string, std::string> labels,
+                          std::function<void(bool)> choose);
 /// Tells something, over a shade that does not close it, with the one button "确定".
 void OpenCommonNoticePage(std::string title, std::string content);
 /// `getDes` gives the lines that describe a chosen number. `confirm` never hears of 0.

@@ -7,6 +7,7 @@
 
 #include "client/GameApp.h"
 #include "client/Mirrors.h"
+#include "engine/files/Files.h"
 #include "store/SqlManager.h"
 #include "support/net/ScriptedPeer.h"
 #include "support/screen/ScreenFixture.h"
@@ -23,6 +24,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -182,25 +184,114 @@ TEST_F(DamagedSaveJourney, ThePlayerIsToldOnceWhatBecameOfTheSaveAndWhereItLies)
     Shot("save-damaged-linked-long-name");
 }
 
-TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackAndThePlayerIsToldOnce) {
+TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChooses) {
+    namespace fs = std::filesystem;
+    const auto data = environment.dataFolder;
     CreateRole("林远");
     Give(2011001, 1);
     RunFrame();  // a second save, so that the spare holds the role
-    // As a start cut short between its two renames leaves it, or a player who removed a damaged save.
-    StopServices();
-    std::filesystem::remove(environment.dataFolder / "PlayerData.bytes");
-    StartServices();
-    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("There is no save")));
+    // As a start cut short between its two renames leaves it, or a player who removed the save to start over.
+    const auto removeTheSave = [&] {
+        StopServices();
+        fs::remove(data / "PlayerData.bytes");
+        StartServices();
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("There is no save")));
+        ASSERT_THAT(Pages(), ElementsAre("LoginPage", "CommonConfirmPage"));
+        EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "找到上一次的存档");
+        EXPECT_EQ(Text("CommonConfirmPage/content/bg/btnConfirm"), "继续上一次");
+        EXPECT_EQ(Text("CommonConfirmPage/content/bg/btnCancel"), "重新开始");
+        EXPECT_THAT(robot().CoveredControls("CommonConfirmPage"), IsEmpty());
+    };
+    const auto keptCopies = [&] {
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(data))
+            if (entry.path().filename().string().starts_with("PlayerData.bytes.kept-"))
+                kept.push_back(entry.path().filename().string());
+        return kept;
+    };
 
-    ExpectNoticeInView();
-    EXPECT_EQ(Text(Notice), "没有找到存档,\n已改用上一次的存档,进度稍有回退。");
-    Shot("save-missing-spare-opened");
+    removeTheSave();
+    const auto lines = Lines(Text(Notice));
+    ASSERT_THAT(lines, ElementsAre("没有找到存档,只找到了上一次的存档。",
+                                   "继续上一次:从它接着玩,进度稍有回退。", "重新开始:创建新角色,上一次的存档",
+                                   "另存在数据文件夹中:", StartsWith("PlayerData.bytes.kept-")));
+    Shot("save-missing-spare-asked");
+    // Neither Escape nor the shade chooses.
+    robot().Press('\x1b');
+    RunFrame();
+    Tap("CommonConfirmPage/mask", 0.5f, 0.05f);
+    EXPECT_THAT(Pages(), ElementsAre("LoginPage", "CommonConfirmPage"));
+    EXPECT_TRUE(SqlManager::IsAskingAboutLoneSpare());
     Tap("CommonConfirmPage/content/bg/btnConfirm");
     LogIn();
     EXPECT_EQ(RoleManager::role().name(), "林远");
-
     Restart();
     EXPECT_THAT(Pages(), ElementsAre("LoginPage"));
+    EXPECT_THAT(keptCopies(), IsEmpty());
+
+    // A copy of the save that a sync client puts back while the dialog is open is the save, and the spare is
+    // kept beside it.
+    const auto copy = Engine::Files::Read(data / "PlayerData.bytes").value();
+    removeTheSave();
+    const auto spare = Engine::Files::Read(data / "PlayerData.bytes.tmp");
+    std::ofstream(data / "PlayerData.bytes", std::ios::binary) << copy;
+    Tap("CommonConfirmPage/content/bg/btnConfirm");
+    ExpectNoticeInView();
+    EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "存档已回来");
+    EXPECT_EQ(Text("CommonConfirmPage/content/bg/btnConfirm"), "确定");  // the same page, with its own words
+    EXPECT_THAT(Lines(Text(Notice)), ElementsAre("存档在此期间回到了原处,游戏从它继续。",
+                                                 "上一次的存档另存在数据文件夹中:", lines.back()));
+    Shot("save-missing-spare-save-arrived");
+    Tap("CommonConfirmPage/content/bg/btnConfirm");
+    LogIn();
+    EXPECT_EQ(RoleManager::role().name(), "林远");
+    EXPECT_EQ(Engine::Files::Read(data / lines.back()), spare);
+    Give(2011001, 1);
+    RunFrame();  // a save, after which the spare holds the role again
+    Restart();
+    EXPECT_THAT(Pages(), ElementsAre("LoginPage"));
+
+    // Where the spare cannot be renamed, as when it is immutable, starting over would leave it at the name
+    // that the next save goes through: the game goes on from it instead, and says so.
+    struct ImmutableSpare : Engine::Files::Interceptor {
+        int Before(Engine::Files::Step step, const fs::path& path) override {
+            return step == Engine::Files::Step::Rename && path.extension() == ".tmp" ? EPERM : 0;
+        }
+    };
+    removeTheSave();
+    {
+        const ImmutableSpare immutable;
+        Tap("CommonConfirmPage/content/bg/btnCancel");
+    }
+    ExpectNoticeInView();
+    EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "无法重新开始");
+    EXPECT_EQ(Text(Notice), "上一次的存档无法另存,\n已改用它继续,进度稍有回退。");
+    Shot("save-missing-spare-kept-refused");
+    log.TakeErrors();
+    Tap("CommonConfirmPage/content/bg/btnConfirm");
+    LogIn();
+    EXPECT_EQ(RoleManager::role().name(), "林远");
+    for (int saves = 0; saves < 2; ++saves) {
+        Give(2011001, 1);
+        RunFrame();
+    }
+    Restart();
+
+    removeTheSave();
+    const auto keptAs = Lines(Text(Notice)).back();
+    Tap("CommonConfirmPage/content/bg/btnCancel");
+    EXPECT_THAT(Pages(), ElementsAre("LoginPage", "CreatePage"));
+    Shot("save-missing-spare-start-over");
+    EXPECT_THAT(keptCopies(), UnorderedElementsAre(lines.back(), keptAs));
+    Type(NameField, "白云");
+    Tap("CreatePage/content/btnConfirm");
+    EXPECT_EQ(RoleManager::role().name(), "白云");
+    RunFrame();
+    Restart();
+    EXPECT_THAT(Pages(), ElementsAre("LoginPage"));
+    LogIn();
+    EXPECT_EQ(RoleManager::role().name(), "白云");
+    EXPECT_THAT(keptCopies(), UnorderedElementsAre(lines.back(), keptAs));
 }
 
 TEST_F(DamagedSaveJourney, ADataFolderGivenWithATrailingSlashIsStillCalledTheDataFolder) {

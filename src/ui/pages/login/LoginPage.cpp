@@ -21,18 +21,30 @@ constexpr std::uint32_t LoginByIssuedPassword = 3;
 
 /// What the player is told of the save that the start recovered: what became of it, and where it lies.
 std::string RecoveryNotice(const SqlManager::Recovery& found) {
-    // On two lines, since the one would leave its last character alone on the second.
-    if (found.damaged.empty()) return "没有找到存档,\n已改用上一次的存档,进度稍有回退。";
+    using Kind = SqlManager::Recovery::Kind;
+    if (found.kind == Kind::LoneSpareKept) {
+        return fmt::format("存档在此期间回到了原处,游戏从它继续。\n上一次的存档另存在{}\n{}",
+                           FolderOf(found.keptAs), Utf8::Sanitize(found.keptAs.filename().string()));
+    }
     const auto name = Utf8::Sanitize(found.damaged.filename().string());
     const auto where = FolderOf(found.damaged);
-    if (found.isSpareOpened) {
+    if (found.kind == Kind::SpareOpened) {
         return fmt::format("已改用上一次的存档,进度稍有回退。\n受损的存档留在{}\n{}", where, name);
     }
-    if (!found.spare.empty()) {
+    if (found.kind == Kind::BothSetAside) {
         return fmt::format("上一次的存档也已受损,只能重新开始。\n两份存档都留在{}\n{}\n{}", where, name,
                            Utf8::Sanitize(found.spare.filename().string()));
     }
     return fmt::format("存档无法读取,只能重新开始。\n受损的存档留在{}\n{}", where, name);
+}
+
+/// The question of a spare found where the save is missing: the player may have removed the save to start
+/// over, or lost it. Each line fits the dialog's width whole.
+std::string LoneSpareQuestion(const SqlManager::Recovery& found) {
+    return fmt::format(
+        "没有找到存档,只找到了上一次的存档。\n继续上一次:从它接着玩,进度稍有回退。\n重新开始:创建新角色,"
+        "上一次的存档\n另存在{}\n{}",
+        FolderOf(found.keptAs), Utf8::Sanitize(found.keptAs.filename().string()));
 }
 
 }  // namespace
@@ -48,8 +60,27 @@ void LoginPage::OnOpen() {
     btnLogin_ = GetChild("content/btnLogin");
     SetButtonAction(btnLogin_, [this] { Login(); });
     btnLogin_->SetActive(true);
-    if (const auto found = SqlManager::TakeRecovery())
-        OpenCommonNoticePage("存档受损", RecoveryNotice(*found));
+    const auto found = SqlManager::TakeRecovery();
+    if (!found) return;
+    if (found->kind != SqlManager::Recovery::Kind::LoneSpareFound) {
+        return OpenCommonNoticePage("存档受损", RecoveryNotice(*found));
+    }
+    const auto choose = [this](bool isGoingOn) {
+        if (isGoingOn) {
+            // A save that arrived meanwhile is the one played, and the player hears where the copy is kept.
+            if (SqlManager::GoOnFromLoneSpare() != SqlManager::GoneOn::SaveArrived) return;
+            if (const auto arrived = SqlManager::TakeRecovery()) {
+                const bool isKept = arrived->kind == SqlManager::Recovery::Kind::LoneSpareKept;
+                OpenCommonNoticePage(isKept ? "存档已回来" : "存档受损", RecoveryNotice(*arrived));
+            }
+            return;
+        }
+        if (!SqlManager::StartOverBesideLoneSpare()) {
+            return OpenCommonNoticePage("无法重新开始", "上一次的存档无法另存,\n已改用它继续,进度稍有回退。");
+        }
+        Login();
+    };
+    OpenCommonChoicePage("找到上一次的存档", LoneSpareQuestion(*found), {"继续上一次", "重新开始"}, choose);
 }
 
 void LoginPage::OnReFocus() {
