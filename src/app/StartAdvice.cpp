@@ -14,11 +14,14 @@ bool IsIn(const std::filesystem::path& file, const std::filesystem::path& folder
     return std::filesystem::equivalent(file.parent_path(), folder, error);
 }
 
-/// The file's name after what it is to the player. The lock is opened, never read, and the spare is not read
-/// this way.
-std::string UseAndName(const std::filesystem::path& file) {
+/// The file's name after what it is to the player. The lock is opened, never read, and the spare is read only
+/// where there is no save, as a plain file.
+std::string UseAndName(const std::filesystem::path& file, const std::filesystem::path& dataFolder) {
     const auto name = file.filename().string();
-    if (name == std::filesystem::path(SqlManager::SavePath).filename()) return "存档 " + name;
+    if (name == SqlManager::SaveName) return "存档 " + name;
+    if (name == Engine::Files::SpareBeside(dataFolder / SqlManager::SaveName).filename()) {
+        return "上一次的存档 " + name;
+    }
     if (name == "Preferences.json") return "设置文件 " + name;
     return "文件 " + name;
 }
@@ -44,7 +47,7 @@ std::optional<std::string> DataFolderAdvice(const std::exception& error,
 
     std::error_code status;
     const bool isLink = std::filesystem::is_symlink(std::filesystem::symlink_status(unfit->file(), status));
-    const auto file = UseAndName(unfit->file());
+    const auto file = UseAndName(unfit->file(), dataFolder);
     const auto bound = Engine::Files::ReadBound >> 20;
     const auto what = unfit->kind() == Unfit::Kind::TooLarge
                           ? fmt::format("大于 {} MiB,不像是游戏写下的", bound)

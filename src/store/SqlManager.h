@@ -23,6 +23,8 @@
 class SqlManager : public Engine::Service<SqlManager> {
 public:
     static constexpr std::string_view SavePath = "/PlayerData.bytes";
+    /// The save's file name in the data folder.
+    static constexpr std::string_view SaveName = SavePath.substr(1);
     static constexpr std::string_view LastUpdateDataTime = "LastUpdateDataTime";
 
     /// The online server, as far as the store is concerned with it.

@@ -42,6 +42,10 @@ TEST(StartAdviceTest, TheSentenceNamesTheFileWhatStandsThereAndTheLinkThatLeadsT
     const auto data = scratch.Path() / "data";
     const std::string moveIt = "。请把它移开,再打开游戏。";
     const std::string notReadable = ",不是游戏能读的文件";
+    const auto tooLarge = [](const path& at) {
+        std::ofstream{at};
+        std::filesystem::resize_file(at, Engine::Files::ReadBound + 1);
+    };
     struct Layout {
         const char* name;
         const char* file;
@@ -55,16 +59,14 @@ TEST(StartAdviceTest, TheSentenceNamesTheFileWhatStandsThereAndTheLinkThatLeadsT
          "数据文件夹里的存档 PlayerData.bytes 是一个文件夹" + notReadable + moveIt},
         {"socket", "PlayerData.bytes", BindSocket,
          "数据文件夹里的存档 PlayerData.bytes 是一个套接字" + notReadable + moveIt},
-        {"too large", "PlayerData.bytes",
-         [](const path& at) {
-             std::ofstream{at};
-             std::filesystem::resize_file(at, Engine::Files::ReadBound + 1);
-         },
+        {"too large", "PlayerData.bytes", tooLarge,
          "数据文件夹里的存档 PlayerData.bytes 大于 64 MiB,不像是游戏写下的" + moveIt},
         {"link to a device", "PlayerData.bytes",
          [](const path& at) { std::filesystem::create_symlink("/dev/zero", at); },
          "数据文件夹里的存档 PlayerData.bytes 是一个链接,它指向的是一个设备文件" + notReadable +
              "。请把这个链接移开,再打开游戏。"},
+        {"spare too large", "PlayerData.bytes.tmp", tooLarge,
+         "数据文件夹里的上一次的存档 PlayerData.bytes.tmp 大于 64 MiB,不像是游戏写下的" + moveIt},
         {"preferences", "Preferences.json", BindSocket,
          "数据文件夹里的设置文件 Preferences.json 是一个套接字" + notReadable + moveIt},
     };

@@ -40,8 +40,7 @@ const char* AdviceFor(std::error_code cause) {
         const auto& data = Engine::Runtime::environment().dataFolder;
         std::error_code error;
         if (!std::filesystem::is_directory(data, error)) return SaveNotice::FolderGone;
-        if (IsLinkIntoAFolderThatHasGone(data / SqlManager::SavePath.substr(1)))
-            return SaveNotice::LinkedFolderGone;
+        if (IsLinkIntoAFolderThatHasGone(data / SqlManager::SaveName)) return SaveNotice::LinkedFolderGone;
         return nullptr;
     }
     if (is(EIO)) return SaveNotice::DiskFault;
