@@ -294,6 +294,43 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     EXPECT_THAT(keptCopies(), UnorderedElementsAre(lines.back(), keptAs));
 }
 
+TEST_F(DamagedSaveJourney, ASaveThatArrivesUnreadableWhileThePlayerIsAskedLetsNoGameGoOnUnsaved) {
+    namespace fs = std::filesystem;
+    const auto data = environment.dataFolder;
+    CreateRole("林远");
+    Give(2011001, 1);
+    RunFrame();
+    const auto copy = Engine::Files::Read(data / "PlayerData.bytes").value();
+    StopServices();
+    fs::remove(data / "PlayerData.bytes");
+    StartServices();
+    log.TakeErrors();
+    const auto spare = Engine::Files::Read(data / "PlayerData.bytes.tmp");
+
+    // The copy that a sync client puts back cannot be read, as on a disk that fails.
+    struct FailingDisk : Engine::Files::Interceptor {
+        int Before(Engine::Files::Step step, const fs::path& path) override {
+            return step == Engine::Files::Step::Open && path.filename() == "PlayerData.bytes" ? EIO : 0;
+        }
+    };
+    std::ofstream(data / "PlayerData.bytes", std::ios::binary) << copy;
+    {
+        const FailingDisk disk;
+        Tap("CommonConfirmPage/content/bg/btnConfirm");
+    }
+    ExpectNoticeInView();
+    EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "存档无法读取");
+    EXPECT_THAT(Lines(Text(Notice)),
+                ElementsAre("存档在此期间回到了原处,但无法读取。", "请关闭游戏,检查它后再打开。"));
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Input/output error")));
+    Shot("save-missing-spare-arrived-unreadable");
+    Tap("CommonConfirmPage/content/bg/btnConfirm");
+    // Nothing could be saved, so nothing is played.
+    EXPECT_FALSE(IsShown(LoginButton));
+    EXPECT_EQ(Engine::Files::Read(data / "PlayerData.bytes"), copy);
+    EXPECT_EQ(Engine::Files::Read(data / "PlayerData.bytes.tmp"), spare);
+}
+
 TEST_F(DamagedSaveJourney, ADataFolderGivenWithATrailingSlashIsStillCalledTheDataFolder) {
     StopServices();
     environment.dataFolder = environment.dataFolder.string() + "/";

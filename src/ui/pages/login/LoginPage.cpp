@@ -68,7 +68,16 @@ void LoginPage::OnOpen() {
     const auto choose = [this](bool isGoingOn) {
         if (isGoingOn) {
             // A save that arrived meanwhile is the one played, and the player hears where the copy is kept.
-            if (SqlManager::GoOnFromLoneSpare() != SqlManager::GoneOn::SaveArrived) return;
+            SqlManager::GoneOn gone{};
+            if (!Engine::Log::Guard([&] { gone = SqlManager::GoOnFromLoneSpare(); })) {
+                // One that cannot be read, as a start refuses it: no save may go over it, so nothing is
+                // played.
+                isSaveUnreadable_ = true;
+                btnLogin_->SetActive(false);
+                return OpenCommonNoticePage(
+                    "存档无法读取", "存档在此期间回到了原处,但无法读取。\n请关闭游戏,检查它后再打开。");
+            }
+            if (gone != SqlManager::GoneOn::SaveArrived) return;
             if (const auto arrived = SqlManager::TakeRecovery()) {
                 const bool isKept = arrived->kind == SqlManager::Recovery::Kind::LoneSpareKept;
                 OpenCommonNoticePage(isKept ? "存档已回来" : "存档受损", RecoveryNotice(*arrived));
@@ -84,7 +93,7 @@ void LoginPage::OnOpen() {
 }
 
 void LoginPage::OnReFocus() {
-    btnLogin_->SetActive(true);
+    btnLogin_->SetActive(!isSaveUnreadable_);
 }
 
 BasePage::Events LoginPage::GetNetEvents() {

@@ -20,6 +20,9 @@ class LoginPage : public NormalPage {
 
     Node btnLogin_;
     bool isAnswered_ = false;
+    /// Whether a save arrived that cannot be read while the player was asked about a spare: no save may go
+    /// over it, so there is no login.
+    bool isSaveUnreadable_ = false;
     /// The password that the online server issued for logging in again.
     std::string pas_;
 };
