@@ -50,7 +50,8 @@ std::optional<std::string> DataFolderAdvice(const std::exception& error,
     const auto file = UseAndName(unfit->file(), dataFolder);
     const auto bound = Engine::Files::ReadBound >> 20;
     const auto what = unfit->kind() == Unfit::Kind::TooLarge
-                          ? fmt::format("大于 {} MiB,不像是游戏写下的", bound)
+                          // A space that never breaks keeps the size on one line.
+                          ? fmt::format("大于 {}\u00a0MiB,不像是游戏写下的", bound)
                           : fmt::format("是一个{},不是游戏能读的文件", KindOf(unfit->kind()));
     if (isLink) {
         const auto target = unfit->kind() == Unfit::Kind::TooLarge ? "的文件" : "的";

@@ -60,13 +60,13 @@ TEST(StartAdviceTest, TheSentenceNamesTheFileWhatStandsThereAndTheLinkThatLeadsT
         {"socket", "PlayerData.bytes", BindSocket,
          "数据文件夹里的存档 PlayerData.bytes 是一个套接字" + notReadable + moveIt},
         {"too large", "PlayerData.bytes", tooLarge,
-         "数据文件夹里的存档 PlayerData.bytes 大于 64 MiB,不像是游戏写下的" + moveIt},
+         "数据文件夹里的存档 PlayerData.bytes 大于 64\u00a0MiB,不像是游戏写下的" + moveIt},
         {"link to a device", "PlayerData.bytes",
          [](const path& at) { std::filesystem::create_symlink("/dev/zero", at); },
          "数据文件夹里的存档 PlayerData.bytes 是一个链接,它指向的是一个设备文件" + notReadable +
              "。请把这个链接移开,再打开游戏。"},
         {"spare too large", "PlayerData.bytes.tmp", tooLarge,
-         "数据文件夹里的上一次的存档 PlayerData.bytes.tmp 大于 64 MiB,不像是游戏写下的" + moveIt},
+         "数据文件夹里的上一次的存档 PlayerData.bytes.tmp 大于 64\u00a0MiB,不像是游戏写下的" + moveIt},
         {"preferences", "Preferences.json", BindSocket,
          "数据文件夹里的设置文件 Preferences.json 是一个套接字" + notReadable + moveIt},
     };
