@@ -53,6 +53,13 @@ TEST_F(SessionDriverTest, PlaysAScriptOnItsOwnClockAndSavesTheGame) {
     EXPECT_EQ(first[5]["body"]["role"]["last_receive_time"], "1749988702");
 
     EXPECT_EQ(Play("send LOGIN").at(0), first[5]);
+
+    // With no player to ask, a spare left alone where the save is missing is gone on from, and saved again.
+    const auto data = folder.Path() / "data";
+    ASSERT_TRUE(std::filesystem::exists(data / "PlayerData.bytes.tmp"));
+    std::filesystem::remove(data / "PlayerData.bytes");
+    EXPECT_EQ(Play("send LOGIN\nwait 1").at(0)["body"]["role"]["name"], "林远");
+    EXPECT_TRUE(std::filesystem::exists(data / "PlayerData.bytes"));
 }
 
 TEST_F(SessionDriverTest, NewRecordsGetNewIdentifiersHoweverFarTheClockGoesBack) {
