@@ -1,6 +1,7 @@
 #include "ui/pages/login/LoginPage.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "client/GameApp.h"
@@ -66,28 +67,33 @@ void LoginPage::OnOpen() {
         return OpenCommonNoticePage("存档受损", RecoveryNotice(*found));
     }
     const auto choose = [this](bool isGoingOn) {
-        if (isGoingOn) {
-            // A save that arrived meanwhile is the one played, and the player hears where the copy is kept.
-            SqlManager::GoneOn gone{};
-            if (!Engine::Log::Guard([&] { gone = SqlManager::GoOnFromLoneSpare(); })) {
-                // One that cannot be read, as a start refuses it: no save may go over it, so nothing is
-                // played.
-                isSaveUnreadable_ = true;
-                btnLogin_->SetActive(false);
-                return OpenCommonNoticePage(
-                    "存档无法读取", "存档在此期间回到了原处,但无法读取。\n请关闭游戏,检查它后再打开。");
+        SqlManager::GoneOn gone = SqlManager::GoneOn::InPlace;
+        std::optional<std::filesystem::path> kept;
+        const bool isDone = Engine::Log::Guard([&] {
+            if (isGoingOn) {
+                gone = SqlManager::GoOnFromLoneSpare();
+            } else {
+                kept = SqlManager::StartOverBesideLoneSpare();
             }
-            if (gone != SqlManager::GoneOn::SaveArrived) return;
-            if (const auto arrived = SqlManager::TakeRecovery()) {
-                const bool isKept = arrived->kind == SqlManager::Recovery::Kind::LoneSpareKept;
-                OpenCommonNoticePage(isKept ? "存档已回来" : "存档受损", RecoveryNotice(*arrived));
-            }
-            return;
+        });
+        if (!isDone) {
+            // A save that arrived meanwhile cannot be read, and the start would refuse it: no save may go
+            // over it, so nothing is played.
+            isSaveUnreadable_ = true;
+            btnLogin_->SetActive(false);
+            return OpenCommonNoticePage("存档无法读取",
+                                        "存档在此期间回到了原处,但无法读取。\n请关闭游戏,检查它后再打开。");
         }
-        if (!SqlManager::StartOverBesideLoneSpare()) {
+        if (!isGoingOn && kept) return Login();
+        if (!isGoingOn) {
             return OpenCommonNoticePage("无法重新开始", "上一次的存档无法另存,\n已改用它继续,进度稍有回退。");
         }
-        Login();
+        // A save that arrived meanwhile is the one played, and the player hears where the copy is kept.
+        if (gone != SqlManager::GoneOn::SaveArrived) return;
+        if (const auto arrived = SqlManager::TakeRecovery()) {
+            const bool isKept = arrived->kind == SqlManager::Recovery::Kind::LoneSpareKept;
+            OpenCommonNoticePage(isKept ? "存档已回来" : "存档受损", RecoveryNotice(*arrived));
+        }
     };
     OpenCommonChoicePage("找到上一次的存档", LoneSpareQuestion(*found), {"继续上一次", "重新开始"}, choose);
 }
