@@ -100,12 +100,29 @@ std::filesystem::path FreeKeptName(const std::filesystem::path& file) {
     }
 }
 
+/// Gives a file a new name by `move`, which returns that name, and while the name turns out to have been
+/// taken since it was found free, by `move` again after `next` has found another; at most `MostTakenNames`
+/// times.
+template <class Move, class Next>
+std::filesystem::path UnderAFreeName(const Move& move, const Next& next) {
+    for (int tries = 1;; ++tries, next()) {
+        try {
+            return move();
+        } catch (const std::system_error& error) {
+            if (!IsTakenName(error) || tries >= MostTakenNames) throw;
+        }
+    }
+}
+
 }  // namespace
 
 SqlManager::SqlManager() {
     OpenFile();
-    if (isNewPlayer_) PlayerPrefs::DeleteAll();
-    InitFirstLogin();
+    if (isNewPlayer_) {
+        BeginNewPlayerPreferences();
+    } else {
+        InitFirstLogin();
+    }
 }
 
 void SqlManager::BeginNewPlayerPreferences() {
@@ -276,15 +293,14 @@ std::optional<std::filesystem::path> SqlManager::StartOverBesideLoneSpare() {
 }
 
 std::filesystem::path SqlManager::KeepLoneSpare(const LoneSpare& lone) {
-    for (auto [kept, tries] = std::pair(lone.keptAs, 1);; kept = FreeKeptName(lone.file), ++tries) {
-        try {
+    // The name that the start found free may have been taken since: the next free name will do.
+    auto kept = lone.keptAs;
+    return UnderAFreeName(
+        [&] {
             Engine::Files::RenameUnlessTaken(lone.spare, kept);
             return kept;
-        } catch (const std::system_error& error) {
-            // Taken since the start looked: the next free name will do.
-            if (!IsTakenName(error) || tries >= MostTakenNames) throw;
-        }
-    }
+        },
+        [&] { kept = FreeKeptName(lone.file); });
 }
 
 SqlManager::Opened SqlManager::SetDamagedSaveAside() {
@@ -305,14 +321,12 @@ SqlManager::Opened SqlManager::SetDamagedSaveAside() {
     // Sets a file aside under the name with that end, or the next free one if that has been taken since.
     const auto setAside = [&](const std::filesystem::path& from, std::string_view end,
                               const std::optional<std::filesystem::path>& replacement = std::nullopt) {
-        for (int tries = 1;; ++tries, ++stamp) {
-            try {
+        return UnderAFreeName(
+            [&] {
                 Engine::Files::SetAside(from, aside(end), replacement);
                 return aside(end);
-            } catch (const std::system_error& error) {
-                if (!IsTakenName(error) || tries >= MostTakenNames) throw;
-            }
-        }
+            },
+            [&] { ++stamp; });
     };
 
     Recovery done;
