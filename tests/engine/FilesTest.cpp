@@ -289,6 +289,46 @@ TEST_F(FilesTest, WhateverMakesALinkFailTheFileIsSetAsideByARename) {
     EXPECT_EQ(Files::Read(replacement), "a newer spare");
 }
 
+TEST_F(FilesTest, AFileSystemThatCannotLinkStillRenamesOverNoTakenName) {
+    const auto file = folder.Path() / "save";
+    const auto aside = folder.Path() / "save.damaged";
+    const auto replacement = folder.Path() / "save.tmp";
+    // Links refused for another reason than the taken name, with the rename that refuses a taken name itself
+    // and without it.
+    for (const int renameError : {0, EINVAL}) {
+        for (const int linkError : {EPERM, ENOSYS, EIO}) {
+            SCOPED_TRACE(fmt::format("{} / {}", std::strerror(renameError), std::strerror(linkError)));
+            folder.Write("save", "damaged");
+            folder.Write("save.damaged", "arrived");
+            folder.Write("save.tmp", "the save before");
+            const FailingCalls refused({{Files::Step::Link, linkError}, {Files::Step::Rename, renameError}});
+            EXPECT_THAT([&] { Files::SetAside(file, aside, replacement); },
+                        ThrowsMessage<std::system_error>(HasSubstr("File exists")));
+            EXPECT_EQ(Files::Read(aside), "arrived");
+            EXPECT_EQ(Files::Read(file), "damaged");
+            EXPECT_EQ(Files::Read(replacement), "the save before");
+        }
+    }
+}
+
+TEST_F(FilesTest, ARemovalThatCannotUnlinkTheFileSaysSoAndKeepsIt) {
+    const auto file = folder.Path() / "save";
+    Files::Replace(file, "first");
+    Files::Replace(file, "second");
+    /// Refuses to unlink the file itself, and lets its spare go.
+    struct Refused : Files::Interceptor {
+        explicit Refused(std::filesystem::path kept) : file(std::move(kept)) {}
+        int Before(Files::Step step, const std::filesystem::path& path) override {
+            return step == Files::Step::Unlink && path == file ? EACCES : 0;
+        }
+        std::filesystem::path file;
+    } const refused(file);
+    EXPECT_THAT(
+        [&] { Files::Remove(file); },
+        ThrowsMessage<std::system_error>(AllOf(HasSubstr("cannot remove"), HasSubstr("Permission denied"))));
+    EXPECT_EQ(Files::Read(file), "second");
+}
+
 TEST_F(FilesTest, OnlyARegularFileWithinTheBoundIsRead) {
     namespace fs = std::filesystem;
     using Kind = Files::Unfit::Kind;
