@@ -3,6 +3,8 @@ import "Kit"
 
 PopupPage {
     panelName: ""
+    // A menu: a tap beside it is meant for what lies under it.
+    shade.passesTaps: true
 
     List {
         columns: 2

@@ -1,5 +1,7 @@
 #include "ui/dialogs/CommonNumPage.h"
 
+#include <algorithm>
+
 #include "core/text/StringExtend.h"
 
 namespace {
@@ -20,6 +22,9 @@ void CommonNumPage::OnOpen(CommonNumPageArg arg) {
     SetButtonAction(field / "btnDel", [this] { Choose(curNum_ - 1LL); });
     SetButtonAction(field / "btnAll", [this] { Choose(arg_.maxNum); });
     SetButtonAction("content/shop1/bottom/btnConfirm", [this] { Confirm(); });
+    // A line that only some numbers show, such as a loss, would otherwise move the buttons under the
+    // finger. The ends of the range are where such lines come or go.
+    lineRoom_ = std::max(arg_.getDes(arg_.minNum).size(), arg_.getDes(arg_.maxNum).size());
     Choose(1);
 }
 
@@ -27,7 +32,10 @@ void CommonNumPage::Choose(std::int64_t number) {
     curNum_ =
         static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(number, arg_.minNum), arg_.maxNum));
     SetInputFieldContent(NumberField, std::to_string(curNum_));
-    SetItemList("content/shop1/listContent", arg_.getDes(curNum_),
+    auto lines = arg_.getDes(curNum_);
+    lineRoom_ = std::max(lineRoom_, lines.size());
+    lines.resize(lineRoom_);
+    SetItemList("content/shop1/listContent", lines,
                 [this](const std::string& line, const Node& row) { SetTextContent(row / "lblName", line); });
 }
 

@@ -18,4 +18,6 @@ class CommonNumPage : public OpenArgPage<CommonNumPageArg> {
 
     CommonNumPageArg arg_;
     int curNum_ = 0;
+    /// The lines that the description takes room for, the blank ones at its end included.
+    std::size_t lineRoom_ = 0;
 };

@@ -271,6 +271,30 @@ TEST_F(HubJourney, EveryButtonOpensItsPage) {
     }
 }
 
+TEST_F(HubJourney, TheBottomRowTakesTheFirstTapBesideTheBattleMenu) {
+    CreateRole();
+    const std::pair<std::string, std::vector<std::string>> taps[] = {
+        {"bottom/btnLife", {"MainPage2", "LifePage"}},
+        {"bottom/btnBag", {"MainPage2", "BagPage"}},
+        {"bottom/btnRole", {"MainPage2", "RolePage"}},
+        {"bottom/btnBattle", {"MainPage2", "CommonGridPage"}},
+        // Where nothing lies under it, the shade only closes the menu.
+        {"battle/txtBattleInfo", {"MainPage2"}},
+    };
+    for (const auto& [button, pages] : taps) {
+        Tap("MainPage2/bottom/btnBattle");
+        Tap("CommonGridPage/content/list/0");
+        Tap("PreBattlePage/content/title/btnClose");
+        Wait(0.6);
+        // The menu comes back from under the page that it opened, shade and all.
+        ASSERT_THAT(Pages(), ElementsAre("MainPage2", "CommonGridPage"));
+        Tap("MainPage2/" + button);
+        Wait(0.1);
+        EXPECT_THAT(Pages(), testing::ElementsAreArray(pages)) << button;
+        while (Pages().size() > 1) UIManager::CloseCurPage();
+    }
+}
+
 class VeteranHubJourney : public HubJourney {
 protected:
     VeteranHubJourney() { Bot::WriteSampleSave(environment, clock, Bot::LateGame); }

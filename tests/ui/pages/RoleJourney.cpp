@@ -86,6 +86,46 @@ TEST_F(RoleJourney, IdleTimeBecomesTheCultivationThatThePreviewPromised) {
     EXPECT_EQ(LevelManager::GetExp(LevelType::Cultivation), exp);
 }
 
+TEST_F(RoleJourney, TheRoundsButtonsStayPutWhileTheLossComesAndGoes) {
+    const auto& gongFa = ConfigManager::Require<GongFaInfoConfig>(FirstGongFa()->config_id);
+    const auto perRound = std::int64_t{Grade(1).ExpSpeed} * gongFa.CultivationSpeed / RateScale;
+    // One round still fits under the limit; the second loses some.
+    SetLevel(LevelType::Cultivation, 1,
+             static_cast<std::uint32_t>(GameConst::Cultivation_Max_Exp * Grade(1).UpExp - perRound - 1));
+    Bank(40'000);
+    OpenSheet();
+    Tap(Sheet("attr/exp/extendExp/btnReceive"));
+    Tap(FirstChoice);
+
+    const std::string field = Rounds;
+    const auto places = [&] {
+        std::vector<std::pair<float, float>> at;
+        for (const auto& button :
+             {field + "/btnDel", field + "/btnAdd", field + "/btnAll", std::string(ConfirmRounds)}) {
+            const auto centre = Find(button)->Position();
+            at.emplace_back(centre.x, centre.y);
+        }
+        return at;
+    };
+    const auto losing = [&] {
+        for (int row = 0; row < RowCount("CommonNumPage/content/shop1/listContent"); ++row) {
+            const auto line = Text(fmt::format("CommonNumPage/content/shop1/listContent/{}/lblName", row));
+            if (line.starts_with("丢失修为:")) return true;
+        }
+        return false;
+    };
+    ASSERT_EQ(Text(field), "1");
+    const auto first = places();
+    Shot("role-collect-keeping");
+    for (const char* step : {"/btnAdd", "/btnDel", "/btnAdd"}) {
+        const bool wasLosing = losing();
+        Tap(field + step);
+        ASSERT_NE(losing(), wasLosing) << Text(field);
+        EXPECT_EQ(places(), first) << Text(field);
+        if (!wasLosing) Shot("role-collect-losing");
+    }
+}
+
 TEST_F(RoleJourney, AClockSetBackShowsNoIdleTimeAndTheRefusalIsReported) {
     FirstGongFa();
     Bank(0);
