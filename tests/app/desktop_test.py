@@ -202,6 +202,9 @@ class DesktopTest(unittest.TestCase):
             ("PlayerData.bytes", os.mkdir, "folder", f"{save}是一个文件夹{unreadable}", "refused-folder-save"),
             ("Preferences.json", os.mkfifo, "named pipe", f"{preferences}是一个管道{unreadable}", "refused-preferences"),
             ("Preferences.json", bind_socket, "socket", f"{preferences}是一个套接字{unreadable}", "refused-socket"),
+            # The sentence once looked for the spare behind a save's name that leads back to itself, and failed.
+            ("Preferences.json", lambda name: (os.mkfifo(name), os.symlink("PlayerData.bytes", self.data / "PlayerData.bytes")),
+             "named pipe", f"{preferences}是一个管道{unreadable}", "refused-preferences-beside-a-looping-save"),
         ]
         for name, lay_out, kind, advice, picture in layouts:
             with self.subTest(picture):
