@@ -13,11 +13,11 @@ void ClientBase::ConnectAsync(const std::string& ip, std::int32_t port, ConnectC
         if (callback) callback(false);
         return;
     }
-    isLinkWanted_ = true;
     attempt_ = SyncThread::Instance().sockets().Connect({ip, port}, [this, callback](std::error_code error) {
         FinishAttempt(!error);
         if (callback) callback(!error);
     });
+    isLinkWanted_ = true;
 }
 
 void ClientBase::Close() {
