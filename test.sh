@@ -2,10 +2,15 @@
 # Installs what is missing, builds everything and runs every test: ./test.sh [PRESET [CTEST OPTIONS]]
 set -euo pipefail
 cd "$(dirname "$0")"
+
+preset=${1:-release}
+if [[ $preset == fuzz ]]; then
+    echo "test.sh: the fuzz preset has no tests to run; tools/fuzz.sh [SECONDS [TARGET...]] builds it and runs its targets" >&2
+    exit 2
+fi
 source tools/packages.sh
 install_packages "${PACKAGES[@]}"
 
-preset=${1:-release}
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 

@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/StartAdvice.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/devices/Clock.h"
 #include "engine/files/TempFolder.h"
@@ -32,6 +33,10 @@ bool PlayOnDesktop(std::optional<std::filesystem::path> dataFolder, const Action
         stage.Connect();
         App app(openFirstPage);
         hasStarted = true;
+        // A mistyped folder starts a new game, which the player should be able to tell from the log.
+        Engine::Log::Info(fmt::format("The data folder is {}{}",
+                                      std::filesystem::absolute(*dataFolder).string(),
+                                      lock.IsNew() ? "; it did not exist, and has been made" : ""));
         // The game is torn down before the stage: once the loop has returned, only its own end saves it.
         Platform::RunMainLoop(stage, quitSignals, App::SaveNow);
     } catch (const std::exception& error) {

@@ -12,7 +12,7 @@ namespace Platform {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    isNew_ = std::filesystem::create_directories(folder, error);
     if (!error) {
         descriptor_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (descriptor_ < 0) error.assign(errno, std::generic_category());

@@ -15,8 +15,12 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    /// Whether the folder did not exist and was made for the lock.
+    bool IsNew() const { return isNew_; }
+
 private:
     int descriptor_ = -1;
+    bool isNew_ = false;
 };
 
 }  // namespace Platform

@@ -380,7 +380,8 @@ void SqlManager::Save(const std::string& text) {
 void SqlManager::Upload(const std::string& text) {
     const auto now = TimeTool::GetCurTime();
     const auto interval = now - lastUploadTime_;
-    Log::Info(fmt::format("上次存档间隔:{0}", interval));
+    // Before the first upload, or with the clock set back, there is no time since the last one to tell.
+    if (lastUploadTime_ != 0 && now >= lastUploadTime_) Log::Info(fmt::format("上次存档间隔:{0}", interval));
     if (interval <= UploadInterval || !uplink_.isConnected || !uplink_.isConnected()) return;
 
     Log::Info(fmt::format("上传存档:{}", now));

@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -85,6 +87,83 @@ TEST(StartAdviceTest, TheSentenceNamesTheFileWhatStandsThereAndTheLinkThatLeadsT
     ::mkfifo(elsewhere.c_str(), 0600);
     EXPECT_EQ(AdviceOnReading(elsewhere, data), std::nullopt);
     EXPECT_EQ(DataFolderAdvice(std::runtime_error("anything"), data), std::nullopt);
+}
+
+/// Makes the opening of one file fail with an error number, as its permissions or a failing disk would.
+struct RefusedOpening : Engine::Files::Interceptor {
+    RefusedOpening(path refused, int refusal) : file(std::move(refused)), error(refusal) {}
+
+    int Before(Engine::Files::Step step, const path& at) override {
+        return step == Engine::Files::Step::Open && at == file ? error : 0;
+    }
+
+    path file;
+    int error;
+};
+
+/// A file that is there but cannot be read is named as the player knows it, with a step that the player can
+/// take, or else the system's own words; the line for standard error names the file and the system's cause.
+TEST(StartAdviceTest, AFileThatCannotBeReadIsNamedWithAStepThatThePlayerCanTake) {
+    const Engine::TempFolder scratch;
+    const auto data = scratch.Path() / "data";
+    std::filesystem::create_directory(data);
+    struct Refusal {
+        const char* file;
+        int error;     // or else the file is a link to itself
+        bool isPlain;  // read as the spare is, without following a link
+        std::string line;
+        std::string advice;
+    };
+    const std::string allowReading = " 不允许游戏读取。请让游戏有读取它的权限,再打开游戏。";
+    const Refusal refusals[] = {
+        {"PlayerData.bytes", EACCES, false, "Permission denied",
+         "数据文件夹里的存档 PlayerData.bytes" + allowReading},
+        {"PlayerData.bytes.tmp", EACCES, true, "Permission denied",
+         "数据文件夹里的上一次的存档 PlayerData.bytes.tmp" + allowReading},
+        {"Preferences.json", EPERM, false, "Operation not permitted",
+         "数据文件夹里的设置文件 Preferences.json" + allowReading},
+        {"PlayerData.bytes.tmp", EIO, true, "Input/output error",
+         "数据文件夹里的上一次的存档 PlayerData.bytes.tmp "
+         "读不出来,磁盘报告了错误。请检查这块磁盘,再打开游戏。"},
+        {"PlayerData.bytes", 0, false, "Too many levels of symbolic links",
+         "数据文件夹里的存档 PlayerData.bytes 是一个链接,它绕成了一个圈,指不到任何文件。"
+         "请把这个链接移开,再打开游戏。"},
+        {"PlayerData.bytes", EMFILE, false, "Too many open files",
+         "数据文件夹里的存档 PlayerData.bytes 无法读取,系统给出的原因是“Too many open files”。"
+         "请先解决这个问题,再打开游戏。"},
+    };
+    for (const auto& [file, error, isPlain, line, advice] : refusals) {
+        SCOPED_TRACE(fmt::format("{}, {}", file, line));
+        const auto at = data / file;
+        std::filesystem::remove(at);
+        std::optional<RefusedOpening> refused;
+        if (error) {
+            std::ofstream{at} << "{}";
+            refused.emplace(at, error);
+        } else {
+            std::filesystem::create_symlink(file, at);
+        }
+        try {
+            isPlain ? Engine::Files::ReadPlain(at) : Engine::Files::Read(at);
+            ADD_FAILURE() << "it was read";
+        } catch (const std::exception& failure) {
+            EXPECT_EQ(failure.what(), fmt::format("cannot read {}: {}", at.string(), line));
+            EXPECT_EQ(DataFolderAdvice(failure, data), advice);
+        }
+    }
+}
+
+/// The advice looks for the spare beside the file that the save's name leads to, and finds none where that
+/// name is a link to itself: the refusal of another file still has its sentence, and nothing throws.
+TEST(StartAdviceTest, ASaveThatLinksToItselfDoesNotStopTheSentenceOnAnotherFile) {
+    const Engine::TempFolder scratch;
+    const auto data = scratch.Path() / "data";
+    std::filesystem::create_directory(data);
+    std::filesystem::create_symlink("PlayerData.bytes", data / "PlayerData.bytes");
+    ::mkfifo((data / "Preferences.json").c_str(), 0600);
+    EXPECT_EQ(
+        AdviceOnReading(data / "Preferences.json", data),
+        "数据文件夹里的设置文件 Preferences.json 是一个管道,不是游戏能读的文件。请把它移开,再打开游戏。");
 }
 
 }  // namespace

@@ -140,6 +140,16 @@ class DesktopTest(unittest.TestCase):
         game.await_line("角色不存在")
         self.assertEqual(game.stop(signal.SIGINT), 0)
 
+    def test_the_start_names_the_data_folder_and_says_when_it_made_it(self):
+        """A typo in --data-dir starts a new game in a new folder; the log says so."""
+        for is_new in True, False:
+            with self.subTest(is_new=is_new):
+                game = self.start()
+                self.assertEqual(game.stop(signal.SIGTERM), 0)
+                made = "; it did not exist, and has been made" if is_new else ""
+                told = [line for line in game.log if "data folder" in line]
+                self.assertEqual(told, [f"[info] The data folder is {self.data}{made}\n"])
+
     def test_a_second_copy_is_refused_until_the_first_is_gone(self):
         first = self.start()
         self.assert_refuses_in_a_window("another copy", GAME, "--data-dir", self.data,
@@ -202,6 +212,9 @@ class DesktopTest(unittest.TestCase):
             ("PlayerData.bytes", os.mkdir, "folder", f"{save}是一个文件夹{unreadable}", "refused-folder-save"),
             ("Preferences.json", os.mkfifo, "named pipe", f"{preferences}是一个管道{unreadable}", "refused-preferences"),
             ("Preferences.json", bind_socket, "socket", f"{preferences}是一个套接字{unreadable}", "refused-socket"),
+            # The sentence once looked for the spare behind a save's name that leads back to itself, and failed.
+            ("Preferences.json", lambda name: (os.mkfifo(name), os.symlink("PlayerData.bytes", self.data / "PlayerData.bytes")),
+             "named pipe", f"{preferences}是一个管道{unreadable}", "refused-preferences-beside-a-looping-save"),
         ]
         for name, lay_out, kind, advice, picture in layouts:
             with self.subTest(picture):

@@ -67,7 +67,8 @@ TEST_F(OnlineClientTest, TheFacadeOpensNoLinkAndRequestsAreDropped) {
     Wait(3);
     EXPECT_TRUE(client().client.IsIdle());
     EXPECT_THAT(events, IsEmpty());
-    EXPECT_THAT(console.errors, ElementsAre("当前尚未连接成功 请先进行连接:False"));
+    // Offline, as the game plays, nothing is wrong.
+    EXPECT_THAT(console.errors, IsEmpty());
 
     auto& peer = Link();
     peer.Settle();
@@ -168,9 +169,9 @@ TEST_F(OnlineClientTest, RandomTargetsAreTakenOnlyInAnswerToAQuestionOnTheLinkTh
     peer.Push<CS_RANK_GET_RANDOM_TARGET_RSP>();
     peer.Settle();
     EXPECT_EQ(targets, 1);
-    EXPECT_THAT(console.errors,
-                ElementsAre("当前尚未连接成功 请先进行连接:False", "被动断开连接",
-                            "未曾请求的回复,不处理:GameProtocol2.CS_RANK_GET_RANDOM_TARGET_RSP"));
+    EXPECT_THAT(
+        console.errors,
+        ElementsAre("被动断开连接", "未曾请求的回复,不处理:GameProtocol2.CS_RANK_GET_RANDOM_TARGET_RSP"));
 }
 
 TEST_F(OnlineClientTest, SendingToAClosedPeerEndsTheLinkAndItsHeartbeatNotTheProgram) {
@@ -183,6 +184,30 @@ TEST_F(OnlineClientTest, SendingToAClosedPeerEndsTheLinkAndItsHeartbeatNotThePro
 
     Wait(15);
     EXPECT_THAT(console.errors, IsEmpty());
+}
+
+/// A request dropped for want of a link is an error where a link was asked for and has not been closed on
+/// purpose; where the game plays offline, as it does, nothing is wrong.
+TEST_F(OnlineClientTest, ADroppedRequestIsAnErrorOnlyWhereALinkIsExpected) {
+    const std::string dropped = "当前尚未连接成功 请先进行连接:False";
+    facade->SetAutoConnect(false);
+    facade->Send().CHAT();
+    EXPECT_THAT(std::exchange(console.errors, {}), IsEmpty()) << "never asked for";
+
+    auto& peer = Link();
+    peer.DropLinks();
+    AwaitLoss();
+    facade->Send().CHAT();
+    EXPECT_THAT(std::exchange(console.errors, {}), ElementsAre("被动断开连接", dropped)) << "lost";
+
+    peer.Connect();
+    client().client.Close();
+    facade->Send().CHAT();
+    EXPECT_THAT(std::exchange(console.errors, {}), IsEmpty()) << "closed on purpose";
+
+    client().ConnectAsync();
+    facade->Send().CHAT();
+    EXPECT_THAT(std::exchange(console.errors, {}), ElementsAre(dropped)) << "still connecting";
 }
 
 TEST_F(OnlineClientTest, ASecondAttemptFailsAtOnceAndStartsNoRetries) {

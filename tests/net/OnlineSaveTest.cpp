@@ -38,7 +38,8 @@ protected:
 
 TEST_F(OnlineSaveTest, EverySignInAnnouncesTheRolesNameIfThereIsALink) {
     SignIn();
-    EXPECT_THAT(console.errors, ElementsAre("当前尚未连接成功 请先进行连接:False"));
+    // Offline, as the game plays, nothing is wrong.
+    EXPECT_THAT(console.errors, IsEmpty());
 
     peer->Connect();
     SignIn();
@@ -57,6 +58,26 @@ TEST_F(OnlineSaveTest, TheSaveIsUploadedInPlainTextAtMostOnceAMinute) {
     EXPECT_EQ(uploads[0].game_data(), SqlManager::Test_GetJson());
     EXPECT_THAT(SaveStones(2, 60), SizeIs(1));
     EXPECT_THAT(SaveStones(3, 1), SizeIs(2));
+}
+
+/// The time since the last upload is told only once there was one: it used to be counted from 1970.
+TEST_F(OnlineSaveTest, TheTimeSinceTheLastUploadIsToldOnlyOnceThereWasOne) {
+    const auto intervals = [this] {
+        auto lines = log.TakeInfos();
+        std::erase_if(lines, [](const std::string& line) { return !line.starts_with("上次存档间隔"); });
+        return lines;
+    };
+    SignIn();
+    role().ls = 1;
+    gameData().UpdateData(role());
+    Jump(0);
+    EXPECT_THAT(intervals(), IsEmpty());
+
+    peer->Connect();
+    ASSERT_THAT(SaveStones(2, 0), SizeIs(1));
+    intervals();
+    SaveStones(3, 30);
+    EXPECT_THAT(intervals(), ElementsAre("上次存档间隔:30"));
 }
 
 TEST_F(OnlineSaveTest, WhatNoFrameCanHoldIsLoggedOnceAndEveryRequestIsStillAnswered) {

@@ -167,7 +167,7 @@ int OpenToRead(const path& file, int flags) {
 /// something else meanwhile.
 struct stat StatusOf(const Descriptor& in, const path& file) {
     struct stat status {};
-    if (::fstat(in.Number(), &status) < 0) Fail(errno, "read", file);
+    if (::fstat(in.Number(), &status) < 0) throw Unreadable(errno, file);
     return status;
 }
 
@@ -191,7 +191,7 @@ std::string ReadWhole(const Descriptor& in, const struct stat& status, const pat
             // The file may grow while it is read.
             if (bytes.size() > ReadBound) throw Unfit(Unfit::Kind::TooLarge, file);
         } else if (errno != EINTR) {
-            Fail(errno, "read", file);
+            throw Unreadable(errno, file);
         }
     }
     return bytes;
@@ -221,11 +221,14 @@ std::string Described(Unfit::Kind kind) {
 
 }  // namespace
 
+Unreadable::Unreadable(int error, path file)
+    : std::system_error(error, std::generic_category(), "cannot read " + file.string()),
+      file_(std::move(file)) {}
+
 Unfit::Unfit(Kind kind, path file)
-    : std::system_error(ErrorOf(kind), std::generic_category()),
+    : Unreadable(ErrorOf(kind), std::move(file)),
       kind_(kind),
-      file_(std::move(file)),
-      text_(fmt::format("cannot read {}, {}", file_.string(), Described(kind))) {}
+      text_(fmt::format("cannot read {}, {}", this->file().string(), Described(kind))) {}
 
 std::optional<std::string> Read(const path& file) {
     const Descriptor in(OpenToRead(file, 0));
@@ -237,7 +240,7 @@ std::optional<std::string> Read(const path& file) {
             throw Unfit(::stat(file.c_str(), &status) == 0 ? KindOf(status.st_mode) : Unfit::Kind::Device,
                         file);
         }
-        Fail(errno, "read", file);
+        throw Unreadable(errno, file);
     }
     const auto status = StatusOf(in, file);
     if (!S_ISREG(status.st_mode)) throw Unfit(KindOf(status.st_mode), file);
@@ -317,7 +320,7 @@ std::optional<std::string> ReadPlain(const path& file) {
     if (in.Number() < 0) {
         // A symbolic link, and a socket, which cannot be opened at all.
         if (errno == ENOENT || errno == ELOOP || errno == ENXIO) return std::nullopt;
-        Fail(errno, "read", file);
+        throw Unreadable(errno, file);
     }
     const auto status = StatusOf(in, file);
     if (!S_ISREG(status.st_mode)) return std::nullopt;

@@ -16,22 +16,32 @@ namespace Engine::Files {
 /// The most bytes that `Read` takes: 64 MiB, some fifty times a late-game save.
 inline constexpr std::uintmax_t ReadBound = std::uintmax_t{64} << 20;
 
+/// A file that `Read` or `ReadPlain` could not read, such as one that the game may not open, with the file
+/// that it is about.
+class Unreadable : public std::system_error {
+public:
+    Unreadable(int error, std::filesystem::path file);
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    std::filesystem::path file_;
+};
+
 /// What `Read` finds at a name that is not a file it can take whole: a folder, a pipe, a device or a socket,
 /// or a file larger than `ReadBound`. Reading one could wait for a writer for ever, or never end.
-class Unfit : public std::system_error {
+class Unfit : public Unreadable {
 public:
     enum class Kind { Folder, Pipe, Socket, Device, TooLarge };
 
     Unfit(Kind kind, std::filesystem::path file);
 
     Kind kind() const { return kind_; }
-    const std::filesystem::path& file() const { return file_; }
     /// Says what stands at the name, and no more: the error number's own text would name no cause.
     const char* what() const noexcept override { return text_.what(); }
 
 private:
     Kind kind_;
-    std::filesystem::path file_;
     /// Copied without allocating, as an exception's text should be.
     std::runtime_error text_;
 };

@@ -17,17 +17,20 @@ void ClientBase::ConnectAsync(const std::string& ip, std::int32_t port, ConnectC
         FinishAttempt(!error);
         if (callback) callback(!error);
     });
+    isLinkWanted_ = true;
 }
 
 void ClientBase::Close() {
+    isLinkWanted_ = false;
     if (IsIdle()) return;
     Debug::Log("主动断开连接");
     Release();
 }
 
 void ClientBase::send(std::string message) {
-    if (!IsConnected()) return Debug::LogError("当前尚未连接成功 请先进行连接:False");
-    commonSocket_->send(std::move(message));
+    if (IsConnected()) return commonSocket_->send(std::move(message));
+    // Without a link that was asked for, the game plays offline, as it does by design.
+    if (isLinkWanted_) Debug::LogError("当前尚未连接成功 请先进行连接:False");
 }
 
 void ClientBase::FinishAttempt(bool isConnected) {

@@ -29,7 +29,8 @@ public:
     bool IsConnecting() const { return attempt_ != nullptr; }
     bool IsIdle() const { return !IsConnected() && !IsConnecting(); }
 
-    /// Without a link the bytes are dropped, with a line on the console.
+    /// Without a link the bytes are dropped, with an error on the console if a link was asked for and has not
+    /// been closed on purpose since.
     void send(std::string message);
 
 protected:
@@ -46,6 +47,8 @@ private:
 
     std::unique_ptr<Tcp::Socket> attempt_;
     std::shared_ptr<CommonSocket> commonSocket_;
+    /// An attempt was made since the last `Close`: a link is expected, and one that is missing is an error.
+    bool isLinkWanted_ = false;
 };
 
 }  // namespace ZelvoEngine_Chat::Net

@@ -91,22 +91,25 @@ private:
 DriverOptions DriverOptions::Parse(std::span<char* const> arguments) {
     DriverOptions options;
     options.environment.dataFolder.clear();
+    const std::map<std::string_view, std::function<void(std::string_view)>> setters = {
+        {"--data-dir", [&](std::string_view value) { options.environment.dataFolder = value; }},
+        {"--assets", [&](std::string_view value) { options.environment.assetFolder = value; }},
+        {"--seed",
+         [&](std::string_view value) {
+             options.environment.seed = static_cast<std::int32_t>(ParseNumber<std::int64_t>(value));
+         }},
+        {"--now", [&](std::string_view value) { options.now = After({}, ParseNumber<std::int64_t>(value)); }},
+    };
     for (; !arguments.empty(); arguments = arguments.subspan(2)) {
         const std::string_view name = arguments[0];
-        if (arguments.size() < 2) throw std::invalid_argument(fmt::format("{} needs a value", name));
-
-        const std::string_view value = arguments[1];
-        if (name == "--data-dir") {
-            options.environment.dataFolder = value;
-        } else if (name == "--assets") {
-            options.environment.assetFolder = value;
-        } else if (name == "--seed") {
-            options.environment.seed = static_cast<std::int32_t>(ParseNumber<std::int64_t>(value));
-        } else if (name == "--now") {
-            options.now = After({}, ParseNumber<std::int64_t>(value));
-        } else {
-            throw std::invalid_argument(fmt::format("unknown option {}", name));
+        if (name == "--help") {
+            options.isHelp = true;
+            return options;
         }
+        const auto setter = setters.find(name);
+        if (setter == setters.end()) throw std::invalid_argument(fmt::format("unknown argument {}", name));
+        if (arguments.size() < 2) throw std::invalid_argument(fmt::format("{} needs a value", name));
+        setter->second(arguments[1]);
     }
     if (options.environment.dataFolder.empty()) throw std::invalid_argument("--data-dir is required");
     return options;
@@ -119,11 +122,20 @@ Driver::Driver(Engine::ManualClock& clock, Frame frame, std::ostream& out)
     Add("wait", std::bind_front(&Driver::Wait, this));
 }
 
-int Driver::Main(int argc, char** argv, const std::function<void(const DriverOptions&)>& play) {
+int Driver::Main(int argc, char** argv, std::string_view commands,
+                 const std::function<void(const DriverOptions&)>& play) {
     DriverOptions options;
     if (!Engine::Log::Guard([&] { options = DriverOptions::Parse({argv + 1, argv + argc}); })) {
         std::cerr << "usage: " << argv[0] << ' ' << DriverOptions::Usage << '\n';
         return 2;
+    }
+    if (options.isHelp) {
+        std::cout << "usage: " << argv[0] << ' ' << DriverOptions::Usage << "\n\n"
+                  << "Plays the game in DIR from the commands on standard input, one a line, until its end:\n"
+                  << commands << "Prints one JSON object a line, and each command ends with {\"ok\":true} or "
+                  << "{\"ok\":false,\"error\":\"...\"}.\nThe clock moves only when told. Logs go to standard "
+                     "error.\n";
+        return 0;
     }
     return Engine::Log::Guard([&] { play(options); }) ? 0 : 1;
 }

@@ -15,11 +15,13 @@
 struct DriverOptions {
     static constexpr std::string_view Usage = "--data-dir DIR [--assets DIR] [--seed N] [--now UNIX_SECONDS]";
 
-    /// `arguments` are without the program's name. Throws for any that do not fit `Usage`.
+    /// `arguments` are without the program's name. Throws for any that do not fit `Usage`, naming it.
     static DriverOptions Parse(std::span<char* const> arguments);
 
     Engine::Environment environment;
     Engine::Clock::TimePoint now = std::chrono::system_clock::now();
+    /// `--help` was given: the program prints its usage and plays nothing.
+    bool isHelp = false;
 };
 
 /// Lets a script play the running game: one command a line in, one JSON object a line out. It knows `send`,
@@ -37,8 +39,16 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
-    /// The body of a driver's `main`: parses the options, calls `play` and reports what it throws.
-    static int Main(int argc, char** argv, const std::function<void(const DriverOptions&)>& play);
+    /// The body of a driver's `main`: parses the options, calls `play` and reports what it throws. `commands`
+    /// lists the commands that the program reads, one a line, for its usage.
+    static int Main(int argc, char** argv, std::string_view commands,
+                    const std::function<void(const DriverOptions&)>& play);
+
+    /// The lines of the usage that list the commands that every driver reads.
+    static constexpr std::string_view Commands =
+        "  send NAME [JSON]   sends the local request and runs one frame\n"
+        "  jump SECONDS       moves the wall clock, backwards if negative, and runs one frame\n"
+        "  wait SECONDS       runs frames of 1/60 s for that long\n";
 
     /// Takes the first word off `line`, with the blanks around it.
     static std::string_view TakeWord(std::string_view& line);

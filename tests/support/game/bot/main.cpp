@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "engine/files/TempFolder.h"
 #include "support/engine/LogCapture.h"
@@ -96,6 +97,20 @@ void WriteSave(const std::string& folder, int level) {
     WriteSampleSave({.dataFolder = folder, .seed = 1}, clock, level);
 }
 
+/// Why the arguments do not fit the usage, or nothing if they do.
+std::optional<std::string> Misfit(const std::vector<std::string>& args) {
+    // How many arguments each command takes, its own name included: at least and at most.
+    static const std::map<std::string, std::pair<std::size_t, std::size_t>> counts = {
+        {"pace", {1, 3}}, {"openings", {1, 2}}, {"save", {3, 3}}};
+    if (args.empty()) return "no command given";
+    const auto count = counts.find(args[0]);
+    if (count == counts.end()) return "unknown argument " + args[0];
+    const auto [least, most] = count->second;
+    if (args.size() > most) return "unknown argument " + args[most];
+    if (args.size() < least) return args[0] + " needs DIR and LEVEL";
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -105,16 +120,22 @@ int main(int argc, char** argv) try {
     };
     const std::string command = args.empty() ? "" : args[0];
 
+    if (command == "--help") {
+        std::cout << Usage;
+        return 0;
+    }
+    if (const auto misfit = Misfit(args)) {
+        std::cerr << *misfit << '\n' << Usage;
+        return 2;
+    }
+
     LogCapture log;
     if (command == "pace") {
         PrintPace(number(1, 1), number(2, 90));
     } else if (command == "openings") {
         PrintOpenings(number(1, 100));
-    } else if (command == "save" && args.size() == 3) {
-        WriteSave(args[1], std::stoi(args[2]));
     } else {
-        std::cerr << Usage;
-        return 2;
+        WriteSave(args[1], std::stoi(args[2]));
     }
     const auto errors = log.TakeErrors();
     for (const auto& line : errors) std::cerr << line << '\n';

@@ -6,7 +6,7 @@
 #include "support/game/HeadlessGame.h"
 
 int main(int argc, char** argv) {
-    return Driver::Main(argc, argv, [](const DriverOptions& options) {
+    return Driver::Main(argc, argv, Driver::Commands, [](const DriverOptions& options) {
         Engine::ManualClock clock(options.now);
         const HeadlessGame game(options.environment);
         // Only `send` shows messages. What the map pushes during a `jump` or a `wait` is dropped here.

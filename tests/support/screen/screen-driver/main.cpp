@@ -57,8 +57,16 @@ void Play(const DriverOptions& options) {
     driver.Run(std::cin);
 }
 
+constexpr std::string_view ScreenCommands =
+    "  tap PATH           clicks the centre of the item, Page/child/..., and runs one frame; a number picks "
+    "a row\n"
+    "  type PATH TEXT     replaces an input field's text through the input method\n"
+    "  text PATH          prints {\"text\":\"...\"}, without colour tags\n"
+    "  pages              prints {\"pages\":[...]}, the open pages, bottom first\n"
+    "  shot FILE          writes a PNG of the window\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return Driver::Main(argc, argv, Play);
+    return Driver::Main(argc, argv, std::string(Driver::Commands) + std::string(ScreenCommands), Play);
 }
