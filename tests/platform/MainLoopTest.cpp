@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "DefaultQuitSignals.h"
 #include "TemplateFixture.h"
 #include "engine/scene/Time.h"
 #include "platform/Window.h"
@@ -19,9 +20,13 @@
 
 namespace {
 
-using MainLoopTest = StageFixture;
+class MainLoopTest : public StageFixture {
+    const DefaultQuitSignals quitByDefault_;
+};
 /// Shows a template of its own, whose signals the game hears.
-using BoundedExitTest = TemplateFixture;
+class BoundedExitTest : public TemplateFixture {
+    const DefaultQuitSignals quitByDefault_;
+};
 
 /// Changes the picture in every frame, as a battle does.
 class Motion final : public Engine::Component {
