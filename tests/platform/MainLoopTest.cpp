@@ -130,6 +130,7 @@ TEST_F(MainLoopTest,
                 while (endedBy == 0 && Clock::now() < until)
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
             });
+            // Only a fault waits this long; the window then closes, so that the test fails and does not hang.
             const auto player = Engine::GameObject::Create("Player")->AddComponent<Engine::Component>();
             player->Invoke([&] { stage().window().close(); }, 30);
 
