@@ -106,59 +106,73 @@ void QuitSignals::MakeLastSaveInTurn() {
 }
 
 /// Waits for the signals and for `stop_`. Before the take-over a signal ends the process; after it, the first
-/// one is handed to the loop, and the bound runs from then.
+/// one is handed to the loop, and the grace and the bound run from then.
 void QuitSignals::Watch() {
     pollfd waits[] = {{.fd = descriptor_, .events = POLLIN, .revents = 0},
                       {.fd = stop_, .events = POLLIN, .revents = 0}};
     int first = 0;
+    // Asks for the end as soon as the last save is made.
+    int second = 0;
+    Clock::time_point graceEnd;
     Clock::time_point deadline;
     while (true) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        const int ready = poll(waits, 2, first == 0 ? -1 : static_cast<int>(std::max<long long>(left, 0)));
+        int timeout = -1;
+        if (first != 0) {
+            const int number = second != 0 ? second : first;
+            const auto progress = progress_.load();
+            const auto now = Clock::now();
+            // A disk that never answers leaves the main thread behind here, as does a frame that never ends.
+            if (now >= deadline) return End(number);
+            if (second != 0 && progress == Progress::Made) return End(number);
+            const bool isToMakeIt = progress == Progress::NotBegun && (second != 0 || now >= graceEnd);
+            // Taken by polling, not by a timed wait, which the thread checker of this compiler does not see.
+            if (isToMakeIt && GameTurn().try_lock()) return MakeLastSaveAndEnd(number, deadline);
+            // Otherwise it waits for the end of the grace or for the bound, or looks again soon.
+            const auto until = isToMakeIt || second != 0        ? now + LookAgain
+                               : progress == Progress::NotBegun ? graceEnd
+                                                                : deadline;
+            timeout = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(until - now).count());
+        }
+        const int ready = poll(waits, 2, timeout);
         if (ready < 0) {
             if (errno == EINTR) continue;
             return;
         }
-        if (waits[1].revents != 0) return;
-        if (ready == 0) return EndAfterTheLastSave(first, deadline);
+        if (waits[1].revents != 0) {
+            // The owner's end does not call off an end that a second signal has asked for.
+            if (second == 0) return;
+            waits[1].fd = -1;
+        }
+        if (waits[0].revents == 0) continue;
         signalfd_siginfo arrived;
         if (read(descriptor_, &arrived, sizeof arrived) != sizeof arrived) continue;
         const auto number = static_cast<int>(arrived.ssi_signo);
         if (!isTakenOver_) EndAsByDefault(number);
-        if (first != 0) return EndAfterTheLastSave(number, deadline);
-        first = number;
-        deadline = Clock::now() + ExitBound;
-        Tell(taken_);
+        if (first == 0) {
+            first = number;
+            graceEnd = Clock::now() + SaveGrace;
+            deadline = Clock::now() + ExitBound;
+            Tell(taken_);
+        } else if (second == 0) {
+            second = number;
+        }
     }
 }
 
-void QuitSignals::EndAfterTheLastSave(int number, Clock::time_point deadline) {
-    // The main thread may be in a frame that never ends; then the save that the frames keep is the last one.
-    const auto turnDeadline = std::max(deadline, Clock::now() + TurnWait);
-    while (true) {
-        const auto progress = progress_.load();
-        const auto now = Clock::now();
-        if (progress == Progress::Made) break;
-        if (progress == Progress::BeingMade) {
-            // On a disk that never answers, the main thread is left behind at the bound.
-            if (now >= deadline) break;
-        } else if (GameTurn().try_lock()) {
-            // Taken by polling, not by a timed wait, which the thread checker of this compiler does not see.
-            // Made here, the save has until the bound too: a disk that never answers must not hold the exit.
-            if (!testEnding_) {
-                std::thread([number, until = std::max(deadline, now + TurnWait)] {
-                    std::this_thread::sleep_until(until);
-                    EndAsByDefault(number);
-                }).detach();
-            }
-            MakeLastSaveInTurn();
-            GameTurn().unlock();
-            break;
-        } else if (now >= turnDeadline) {
-            break;
-        }
-        std::this_thread::sleep_for(LookAgain);
+void QuitSignals::MakeLastSaveAndEnd(int number, Clock::time_point deadline) {
+    // Made here, the save has until the bound too: a disk that never answers must not hold the exit.
+    if (!testEnding_) {
+        std::thread([number, deadline] {
+            std::this_thread::sleep_until(deadline);
+            EndAsByDefault(number);
+        }).detach();
     }
+    MakeLastSaveInTurn();
+    GameTurn().unlock();
+    End(number);
+}
+
+void QuitSignals::End(int number) {
     if (!testEnding_) EndAsByDefault(number);
     testEnding_(number);
 }

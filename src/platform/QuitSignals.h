@@ -18,14 +18,16 @@ namespace Platform {
 /// and bounds the exit from then on. Create it before any thread, since threads inherit what is held back.
 class QuitSignals {
 public:
-    /// How long an orderly exit may take from the first quit signal after the take-over. On a display that
-    /// answers it takes well under a second, so five leave a loaded machine ample room, yet neither a player
-    /// nor a session that logs out and waits for its programs waits long on a display that has stopped
-    /// answering.
+    /// How long an orderly exit may take from the first quit signal after the take-over, the last save's own
+    /// time included. On a display that answers it takes well under a second, so five leave a slow disk and a
+    /// loaded machine ample room, yet neither a player nor a session that logs out and waits for its programs
+    /// waits long on a display that has stopped answering.
     static constexpr std::chrono::seconds ExitBound{5};
-    /// How long the bounded exit waits at least for the main thread to leave the game's code (`GameTurn`),
-    /// when it has to make the last save itself, before it ends without it. A frame takes milliseconds.
-    static constexpr std::chrono::seconds TurnWait{1};
+    /// How long the loop has from the first quit signal to begin the last save. A loop that answers begins it
+    /// within a frame; after this the watch makes the save itself as soon as the main thread is out of the
+    /// game's code, and then ends the process, so that a frozen display leaves the save the rest of the
+    /// bound.
+    static constexpr std::chrono::seconds SaveGrace{1};
 
     /// Ends the process as the quit signal of that number asks.
     using Ending = std::function<void(int number)>;
@@ -41,18 +43,20 @@ public:
 
     /// For a loop that ends itself in good order. Before this call a quit signal ends the process at once.
     /// After it, the first one makes the returned descriptor readable, for the loop to end, and starts the
-    /// bound: when `ExitBound` has passed, or at a second quit signal, the process ends as that signal would,
-    /// once the last save is made. A last save that the main thread is making is waited for until the bound;
-    /// one that is not begun is made then, if the main thread lets it in time. The descriptor stays readable
-    /// once it is, and further calls return it again.
+    /// grace and the bound. A last save that is not begun by the end of `SaveGrace`, or at a second quit
+    /// signal, is made by the watch as soon as the main thread is out of the game's code, and the process
+    /// then ends as the signal would. One that the loop makes is waited for: the process ends at a second
+    /// signal once it is made, and otherwise when the loop's owner ends the watch. When `ExitBound` has
+    /// passed, the process ends whatever is under way. The descriptor stays readable once it is, and further
+    /// calls return it again.
     int TakeOver();
 
     /// What the last save is, or nothing if empty. It runs with `GameTurn` held, on the main thread or on the
     /// watch's, so it may reach only what the main thread touches under that. It must stay callable until it
     /// is replaced, which waits for a last save that is under way.
     void SetLastSave(Action lastSave);
-    /// Makes the last save on the calling thread, unless it is being made or has been made already: the exit
-    /// makes it once.
+    /// Makes the last save on the calling thread, unless it is being made or has been made already, by the
+    /// loop or by the watch: the exit makes it once.
     void MakeLastSave();
 
     /// Sends a quit signal as one from outside comes. A test cannot `raise` it: a signal sent to one thread
@@ -66,9 +70,11 @@ private:
     void Watch();
     /// Runs the last save unless it has been begun. `GameTurn` must be held.
     void MakeLastSaveInTurn();
-    /// Ends as the signal asks once the last save is made, or at the deadline of a save that the main thread
-    /// is making, or when the main thread does not leave the game's code in time for this thread to make it.
-    void EndAfterTheLastSave(int number, Clock::time_point deadline);
+    /// Makes the last save on the watch, with `GameTurn` taken, which it lets go, and ends as the signal
+    /// asks; a save that is still under way at the deadline is left behind.
+    void MakeLastSaveAndEnd(int number, Clock::time_point deadline);
+    /// Ends the process as the signal asks, or the test's watch.
+    void End(int number);
 
     Ending testEnding_;
     int descriptor_;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "DefaultQuitSignals.h"
 #include "TemplateFixture.h"
 #include "engine/scene/Time.h"
 #include "platform/Window.h"
@@ -19,9 +21,13 @@
 
 namespace {
 
-using MainLoopTest = StageFixture;
+class MainLoopTest : public StageFixture {
+    const DefaultQuitSignals quitByDefault_;
+};
 /// Shows a template of its own, whose signals the game hears.
-using BoundedExitTest = TemplateFixture;
+class BoundedExitTest : public TemplateFixture {
+    const DefaultQuitSignals quitByDefault_;
+};
 
 /// Changes the picture in every frame, as a battle does.
 class Motion final : public Engine::Component {
@@ -84,7 +90,7 @@ TEST_F(MainLoopTest, ASecondQuitSignalWaitsForTheLastSaveThatTheLoopIsMakingAndD
             quitSignals.Test_Send(SIGINT);
             // A disk slower than the watch once waited for the main thread. A watch that ends meanwhile ends
             // this wait too, as it would end the process.
-            const auto until = std::chrono::steady_clock::now() + 2 * Platform::QuitSignals::TurnWait;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
             while (endedBy == 0 && std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             ++savesMade;
@@ -94,6 +100,56 @@ TEST_F(MainLoopTest, ASecondQuitSignalWaitsForTheLastSaveThatTheLoopIsMakingAndD
     EXPECT_EQ(endedBy, SIGINT);
     EXPECT_EQ(savesBegun, 1);
     EXPECT_EQ(savesMadeAtTheEnd, 1);
+}
+
+TEST_F(MainLoopTest,
+       ALoopThatDoesNotAnswerHasAGraceAfterWhichTheWatchMakesTheLastSaveOnceAndEndsWithinTheBound) {
+    using Clock = std::chrono::steady_clock;
+    // A disk that takes this long to sync, and one that has nothing to write.
+    for (const auto saveTime : {std::chrono::milliseconds(0), std::chrono::milliseconds(2000)}) {
+        SCOPED_TRACE(saveTime.count());
+        std::atomic<int> endedBy = 0;
+        std::atomic<int> savesBegun = 0;
+        std::atomic<int> savesEnded = 0;
+        std::atomic<int> savesEndedAtTheEnd = -1;
+        Clock::time_point signalled;
+        std::atomic<Clock::time_point> ended;
+        {
+            Platform::QuitSignals quitSignals([&](int number) {
+                ended = Clock::now();
+                savesEndedAtTheEnd = savesEnded.load();
+                endedBy = number;
+            });
+            // As on a display that has frozen: the main thread is stuck outside the game's code, and reads
+            // nothing, until the watch has ended the exit. Then it takes the signal and comes to the last
+            // save.
+            QTimer::singleShot(0, &stage().window(), [&] {
+                signalled = Clock::now();
+                quitSignals.Test_Send(SIGTERM);
+                const auto until = signalled + 3 * Platform::QuitSignals::ExitBound;
+                while (endedBy == 0 && Clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+            // Only a fault waits this long; the window then closes, so that the test fails and does not hang.
+            const auto player = Engine::GameObject::Create("Player")->AddComponent<Engine::Component>();
+            player->Invoke([&] { stage().window().close(); }, 30);
+
+            Platform::RunMainLoop(stage(), quitSignals, [&] {
+                ++savesBegun;
+                std::this_thread::sleep_for(saveTime);
+                ++savesEnded;
+            });
+        }
+
+        EXPECT_EQ(endedBy, SIGTERM);
+        // Made by the watch, to its end, and not again when the loop came to it.
+        EXPECT_EQ(savesEndedAtTheEnd, 1);
+        EXPECT_EQ(savesBegun, 1);
+        // The loop had its grace, and the exit, with the save, ended well within the bound.
+        const auto exitTime = ended.load() - signalled;
+        EXPECT_GE(exitTime, Platform::QuitSignals::SaveGrace);
+        EXPECT_LT(exitTime, Platform::QuitSignals::ExitBound);
+    }
 }
 
 TEST_F(BoundedExitTest, MakesTheLastSaveBesideFramesAndTemplateSignalsWhenTheLoopHasNotBegunIt) {

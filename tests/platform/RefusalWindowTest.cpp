@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "DefaultQuitSignals.h"
 #include "platform/QuitSignals.h"
 #include "support/platform/StageFixture.h"
 
 namespace {
 
-using RefusalWindowTest = StageFixture;
+class RefusalWindowTest : public StageFixture {
+    const DefaultQuitSignals quitByDefault_;
+};
 
 std::string TextOf(const QQuickWindow& window, const char* name) {
     const auto* const item = window.findChild<QQuickItem*>(name);
