@@ -62,6 +62,18 @@ std::filesystem::path UnderAFreeName(const Move& move, const Next& next) {
     }
 }
 
+/// Renames `from` to `kept`, a name for a copy of `file` that the player keeps, and returns that. The name
+/// may have been taken since it was found free: the next free name will do.
+std::filesystem::path KeptUnderAFreeName(const std::filesystem::path& from, const std::filesystem::path& file,
+                                         std::filesystem::path kept) {
+    return UnderAFreeName(
+        [&] {
+            Engine::Files::RenameUnlessTaken(from, kept);
+            return kept;
+        },
+        [&] { kept = FreeKeptName(file); });
+}
+
 }  // namespace
 
 SaveRecovery::SaveRecovery(std::filesystem::path save, MakeStore makeStore)
@@ -81,9 +93,10 @@ SaveRecovery::Chosen SaveRecovery::Start() {
     // A save that cannot be read is not started from: starting as a new player would put a fresh save over
     // one that may be perfectly good. The file layer's error names the file.
     const auto bytes = Engine::Files::Read(save_);
+    bool isNameEmpty = !bytes;
     auto save = bytes ? Open(bytes) : FindLoneSpare();
-    if (save.isDamaged) save = SetDamagedSaveAside();
-    return {.store = save.store, .isNewPlayer = !save.isExist};
+    if (save.isDamaged) save = SetDamagedSaveAside(isNameEmpty);
+    return {.store = save.store, .isNewPlayer = !save.isExist, .isNameEmpty = isNameEmpty};
 }
 
 SaveRecovery::Opened SaveRecovery::Open(const std::optional<std::string>& bytes) const {
@@ -165,7 +178,7 @@ SaveRecovery::Choice SaveRecovery::GoOn() {
                 fmt::format("The save before cannot take the save's place, and the game goes on from it "
                             "where it is: {}",
                             error.what()));
-            return {.goneOn = GoneOn::InMemory};
+            return {.goneOn = GoneOn::InMemory, .isNameEmpty = true};
         }
     }
 
@@ -181,9 +194,10 @@ SaveRecovery::Choice SaveRecovery::GoOn() {
     }
     told_.reset();
     auto arrived = Open(bytes);
+    bool isNameEmpty = !bytes;
     if (arrived.isDamaged) {
         // The spare beside it is opened in its place, as for any damaged save.
-        arrived = SetDamagedSaveAside();
+        arrived = SetDamagedSaveAside(isNameEmpty);
     } else {
         // The copy that the player chose is kept beside it.
         std::filesystem::path kept;
@@ -195,8 +209,10 @@ SaveRecovery::Choice SaveRecovery::GoOn() {
                             lone.file.string()));
         }
     }
-    return {.goneOn = GoneOn::SaveArrived,
-            .chosen = Chosen{.store = arrived.store, .isNewPlayer = !arrived.isExist}};
+    return {
+        .goneOn = GoneOn::SaveArrived,
+        .chosen = Chosen{.store = arrived.store, .isNewPlayer = !arrived.isExist, .isNameEmpty = isNameEmpty},
+        .isNameEmpty = isNameEmpty};
 }
 
 SaveRecovery::Choice SaveRecovery::StartOver() {
@@ -210,21 +226,17 @@ SaveRecovery::Choice SaveRecovery::StartOver() {
     }
     loneSpare_.reset();
     Log::Info(fmt::format("The player starts over; the save before is kept as {}", kept.string()));
-    return {.goneOn = GoneOn::InPlace, .keptAs = kept, .chosen = Chosen{.store = NewPlayers().store}};
+    return {.goneOn = GoneOn::InPlace,
+            .keptAs = kept,
+            .chosen = Chosen{.store = NewPlayers().store},
+            .isNameEmpty = true};
 }
 
 std::filesystem::path SaveRecovery::KeepLoneSpare(const LoneSpare& lone) const {
-    // The name that the start found free may have been taken since: the next free name will do.
-    auto kept = lone.keptAs;
-    return UnderAFreeName(
-        [&] {
-            Engine::Files::RenameUnlessTaken(lone.spare, kept);
-            return kept;
-        },
-        [&] { kept = FreeKeptName(lone.file); });
+    return KeptUnderAFreeName(lone.spare, lone.file, lone.keptAs);
 }
 
-SaveRecovery::Opened SaveRecovery::SetDamagedSaveAside() {
+SaveRecovery::Opened SaveRecovery::SetDamagedSaveAside(bool& isNameEmpty) {
     // The file behind a link is set aside beside itself, so that the link still leads to every later save.
     const auto file = Engine::Files::Behind(save_);
     const auto spare = Engine::Files::SpareBeside(file);
@@ -250,6 +262,7 @@ SaveRecovery::Opened SaveRecovery::SetDamagedSaveAside() {
             [&] { ++stamp; });
     };
 
+    isNameEmpty = found.state != State::Opens;
     if (found.state == State::Opens) {
         // Renamed rather than copied, so that no save goes over the only good copy before a new one exists.
         const auto damaged = setAside(file, "", spare);
@@ -271,4 +284,12 @@ SaveRecovery::Opened SaveRecovery::SetDamagedSaveAside() {
         Log::Error(fmt::format("The save is damaged and has been moved to {}", damaged.string()));
     }
     return found.opened;
+}
+
+std::filesystem::path SaveRecovery::KeepArrival() {
+    // Beside the file behind a link, as a spare is.
+    const auto file = Engine::Files::Behind(save_);
+    const auto kept = KeptUnderAFreeName(file, file, FreeKeptName(file));
+    told_ = Recovered::ArrivalKept{.keptAs = kept};
+    return kept;
 }

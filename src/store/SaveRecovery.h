@@ -39,10 +39,15 @@ struct LoneSpareFound {
 struct LoneSpareKept {
     std::filesystem::path keptAs;
 };
+/// A file appeared at the save's name of a game that began with none, before its first save: it was kept
+/// under a name of its own, and the save took the save's name.
+struct ArrivalKept {
+    std::filesystem::path keptAs;
+};
 }  // namespace Recovered
 
 using Recovery = std::variant<Recovered::SpareOpened, Recovered::BothSetAside, Recovered::DamagedSetAside,
-                              Recovered::LoneSpareFound, Recovered::LoneSpareKept>;
+                              Recovered::LoneSpareFound, Recovered::LoneSpareKept, Recovered::ArrivalKept>;
 
 /// The start's recovery of the save's files: from what it finds at the save's name and beside it, to the
 /// store that the game opens and what the player is told. A damaged save is set aside, a spare found alone is
@@ -56,6 +61,8 @@ public:
     struct Chosen {
         std::shared_ptr<JsonSql> store;
         bool isNewPlayer = true;
+        /// Whether the save's name stands empty: the first save must not replace a file that appears there.
+        bool isNameEmpty = true;
     };
 
     /// What became of a lone spare that the player goes on from.
@@ -80,6 +87,8 @@ public:
         std::optional<std::filesystem::path> keptAs;
         /// The store to play in place of the spare's, if another.
         std::optional<Chosen> chosen;
+        /// Whether the save's name stands empty, as for `Chosen`.
+        bool isNameEmpty = false;
     };
 
     /// `save` is the save's name in the data folder.
@@ -105,6 +114,9 @@ public:
     /// Keeps the lone spare under its own name, which no start reads, with a new player's store; or, if the
     /// spare cannot be renamed, goes on from it as `GoOn` does.
     Choice StartOver();
+    /// Gives the file that has appeared at the save's name a free name of its own, which no start reads, and
+    /// tells it as `ArrivalKept`.
+    std::filesystem::path KeepArrival();
 
 private:
     /// A file's store, as the start takes it.
@@ -146,8 +158,8 @@ private:
     /// Opens the spare in the place of a save that is missing, if it can be, and asks about it.
     Opened FindLoneSpare();
     /// Sets the damaged save aside, and returns the store of its spare if that took the save's place, or else
-    /// a new player's.
-    Opened SetDamagedSaveAside();
+    /// a new player's; `isNameEmpty` tells which.
+    Opened SetDamagedSaveAside(bool& isNameEmpty);
     /// Renames the lone spare to a free name of its own, and returns that.
     std::filesystem::path KeepLoneSpare(const LoneSpare& lone) const;
 

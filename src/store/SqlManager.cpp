@@ -49,7 +49,13 @@ SqlManager::SqlManager()
 void SqlManager::Play(const SaveRecovery::Chosen& chosen) {
     sql_ = chosen.store;
     isNewPlayer_ = chosen.isNewPlayer;
+    isNameEmpty_ = chosen.isNameEmpty;
     if (isNewPlayer_) BeginNewPlayerPreferences();
+}
+
+void SqlManager::Follow(const SaveRecovery::Choice& done) {
+    if (done.chosen) Play(*done.chosen);
+    isNameEmpty_ = done.isNameEmpty;
 }
 
 void SqlManager::BeginNewPlayerPreferences() {
@@ -60,6 +66,7 @@ void SqlManager::BeginNewPlayerPreferences() {
 SqlManager::~SqlManager() {
     uplink_ = {};
     watcher_ = {};
+    recoveryWatcher_ = {};
     WriteWhatIsDue();
 }
 
@@ -72,24 +79,26 @@ void SqlManager::WriteWhatIsDue() {
     // are the pages told that saves work again: the game is ending, and this may run beside the thread that
     // draws them.
     const auto watcher = std::exchange(self.watcher_, {});
+    const auto recoveryWatcher = std::exchange(self.recoveryWatcher_, {});
     Log::Guard([&self] { self.Write(self.sql_->ToString()); });
     // Whatever came of it, the store as it is now has had its try; only a later change is due.
     self.sql_->MarkSaved();
     self.isExitTried_ = true;
     self.watcher_ = watcher;
+    self.recoveryWatcher_ = recoveryWatcher;
 }
 
 SqlManager::GoneOn SqlManager::GoOnFromLoneSpare() {
     auto& self = Current();
     const auto done = self.recovery_.GoOn();
-    if (done.chosen) self.Play(*done.chosen);
+    self.Follow(done);
     return done.goneOn;
 }
 
 std::optional<std::filesystem::path> SqlManager::StartOverBesideLoneSpare() {
     auto& self = Current();
     const auto done = self.recovery_.StartOver();
-    if (done.chosen) self.Play(*done.chosen);
+    self.Follow(done);
     return done.keptAs;
 }
 
@@ -167,6 +176,27 @@ void SqlManager::Write(std::string_view text) {
     }
 }
 
+void SqlManager::PlaceFirstSave(const std::string& bytes) {
+    const auto file = FullPath(SavePath);
+    bool isPlaced = false;
+    try {
+        Engine::Files::Place(file, bytes, isPlaced);
+    } catch (const std::system_error& error) {
+        // Whatever failed after the bytes took the name, the name is the game's now.
+        if (isPlaced) isNameEmpty_ = false;
+        if (isPlaced || error.code() != std::errc::file_exists) throw;
+        // Something has appeared at the save's name since the game found it empty, such as a copy that a sync
+        // client or the player put back: it is kept as it is, under a name of its own, and the player hears
+        // where. What appears again before the next try is kept by that try.
+        const auto kept = recovery_.KeepArrival();
+        Log::Error(fmt::format("A file appeared at {} before the first save, and has been kept as {}",
+                               file.string(), kept.string()));
+        if (const auto watcher = recoveryWatcher_) watcher();
+        Engine::Files::Place(file, bytes, isPlaced);
+    }
+    isNameEmpty_ = false;
+}
+
 void SqlManager::Tell(std::optional<std::error_code> failure) {
     failure_ = failure;
     if (const auto watcher = watcher_) watcher(failure);
@@ -183,7 +213,11 @@ std::string SqlManager::ReadAllTextByAes(std::string_view path) {
 }
 
 void SqlManager::WriteAllTextByAes(std::string_view path, std::string_view text) {
-    Engine::Files::Replace(FullPath(path), AesTools::EncryptString(text));
+    if (path == SavePath && Exists() && Current().isNameEmpty_) {
+        Current().PlaceFirstSave(AesTools::EncryptString(text));
+    } else {
+        Engine::Files::Replace(FullPath(path), AesTools::EncryptString(text));
+    }
 }
 
 void SqlManager::DeleteByAes(std::string_view path) {
@@ -193,6 +227,7 @@ void SqlManager::DeleteByAes(std::string_view path) {
 void SqlManager::ClearData() {
     Delete(SavePath);
     Current().isCleared_ = true;
+    Current().isNameEmpty_ = true;
     Current().hasWriteFailed_ = false;
 }
 
@@ -209,6 +244,10 @@ std::uint64_t SqlManager::GetLastUpdateTime() {
 
 void SqlManager::SetUplink(Uplink uplink) {
     Current().uplink_ = std::move(uplink);
+}
+
+void SqlManager::SetRecoveryWatcher(std::function<void()> watcher) {
+    Current().recoveryWatcher_ = std::move(watcher);
 }
 
 void SqlManager::SetWatcher(std::function<void(std::optional<std::error_code> failure)> watcher) {

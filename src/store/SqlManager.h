@@ -119,6 +119,9 @@ public:
 
     /// While the link is up, a save also uploads the store text, at most once a minute.
     static void SetUplink(Uplink uplink);
+    /// Told when the store has something new for `TakeRecovery` during the game: a file that appeared at the
+    /// save's name of a game that began without one has been kept under a name of its own.
+    static void SetRecoveryWatcher(std::function<void()> watcher);
     /// Told the error when a save first fails, again only when a later try fails with another, and nothing
     /// when one succeeds after that. The log has each of those errors too. A lack of memory is told as
     /// `std::errc::not_enough_memory`; any other error that does not come from the system is the empty code.
@@ -135,6 +138,8 @@ private:
     std::shared_ptr<JsonSql> Parse(std::string_view text, bool& isExist);
     /// Plays the store that the recovery chose.
     void Play(const SaveRecovery::Chosen& chosen);
+    /// Takes up what the player's choice about a lone spare did.
+    void Follow(const SaveRecovery::Choice& done);
     /// Clears the preferences of a start that found no readable store.
     void BeginNewPlayerPreferences();
     void InitFirstLogin();
@@ -143,6 +148,8 @@ private:
     void Upload(const std::string& text);
     void WriteOrRetry(const std::string& text);
     void Write(std::string_view text);
+    /// Writes the first save where the save's name stood empty, never over a file that has appeared there.
+    void PlaceFirstSave(const std::string& bytes);
     void RetryWrite();
     void Tell(std::optional<std::error_code> failure);
 
@@ -150,6 +157,7 @@ private:
     std::shared_ptr<JsonSql> sql_;
     Uplink uplink_;
     std::function<void(std::optional<std::error_code> failure)> watcher_;
+    std::function<void()> recoveryWatcher_;
     std::uint64_t lastUploadTime_ = 0;
     /// What the watcher was last told.
     std::optional<std::error_code> failure_;
@@ -161,6 +169,8 @@ private:
     /// Whether the exit has tried to write the store since it last changed.
     bool isExitTried_ = false;
     bool isCleared_ = false;
+    /// Whether the save's name stands empty for this game, which began with no save there or left it empty.
+    bool isNameEmpty_ = false;
     bool isNewPlayer_ = false;
     bool isFirstLogin_ = false;
     /// Until the player chooses about a lone spare, nothing is written: a save goes through the spare's name,

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -639,6 +640,136 @@ TEST_F(SaveRecoveryTest, ASaveThatCannotBeReadAtAllStopsTheStartAndKeepsThePrefe
     EXPECT_THAT([this] { Restart(); }, ThrowsMessage<std::exception>(HasSubstr(SaveFile().string())));
     EXPECT_TRUE(PlayerPrefs::HasKey("BgmState"));
     EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+}
+
+}  // namespace
+
+namespace {
+
+/// Going on from a lone spare that cannot take the save's name (a folder that refuses the rename, a player
+/// who may write the spare but not the folder, a full disk) leaves the spare as the only copy: every step of
+/// every save after it, cut short by a kill or failing as the disk makes it fail, leaves the spare whole
+/// until a save stands at the save's name, and the next start plays the spare's role.
+TEST_F(SaveRecoveryTest, GoingOnInMemoryKeepsTheSpareWholeUntilASaveStands) {
+    namespace fs = std::filesystem;
+    /// Refuses the renames of the spare, fails one step of the saves, and notes each step at which neither
+    /// the spare is whole nor a save stands: a kill there would lose the game.
+    struct Disk : Engine::Files::Interceptor {
+        Disk(fs::path folder, std::string bytes, int refusal)
+            : data(std::move(folder)), spare(std::move(bytes)), error(refusal) {}
+        int Before(Step step, const fs::path& path) override {
+            std::ifstream in(data / "PlayerData.bytes.tmp", std::ios::binary);
+            const std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (onDisk != spare && !fs::exists(data / "PlayerData.bytes")) losing.push_back(step);
+            if (step == Step::Rename && path.extension() == ".tmp") return error;
+            return failing && step == *failing && path.filename() == "PlayerData.bytes" ? error : 0;
+        }
+        fs::path data;
+        std::string spare;
+        int error;
+        std::optional<Step> failing;
+        std::vector<Step> losing;
+    };
+    const auto spare = Golden("bytes");
+    for (const int error : {EPERM, EACCES, ENOSPC}) {
+        for (const auto cut : {Step::Create, Step::Write, Step::Flush, Step::Close, Step::Rename,
+                               Step::OpenFolder, Step::FlushFolder}) {
+            SCOPED_TRACE(fmt::format("{}, cut at step {}", std::strerror(error), static_cast<int>(cut)));
+            StopServices();
+            for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+                if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+            std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
+            StartServices();
+            log.TakeErrors();
+            {
+                Disk disk(environment.dataFolder, spare, error);
+                ASSERT_EQ(SqlManager::GoOnFromLoneSpare(), SqlManager::GoneOn::InMemory);
+                const auto items = SqlManager::Select<DB_Item>().size();
+                disk.failing = cut;
+                AddItem();
+                RunFrame();
+                EXPECT_TRUE(Engine::Files::Read(SaveFile(".tmp")) == spare) << "The spare is not whole";
+                disk.failing.reset();
+                Wait(2);  // the retry
+                EXPECT_THAT(disk.losing, IsEmpty());
+                EXPECT_EQ(ItemsOnDisk(), items + 1);
+                AddItem();
+                RunFrame();
+                EXPECT_EQ(ItemsOnDisk(), items + 2);
+            }
+            log.TakeErrors();
+            Restart();
+            EXPECT_FALSE(SqlManager::IsAskingAboutLoneSpare());
+            EXPECT_FALSE(SqlManager::IsNewPlayer());
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// A game that began with no save at its name (a new player, one who started over beside a lone spare, one
+/// who went on from a spare that could not be renamed) never writes its first save over a file that has
+/// appeared there since, good, damaged or unreadable: that file is kept under a name of its own, as a kept
+/// spare is, the watcher hears of it, and the save takes the save's name.
+TEST_F(SaveRecoveryTest, AFileThatAppearsBeforeTheFirstSaveOfAGameThatHadNoneIsKept) {
+    namespace fs = std::filesystem;
+    /// Refuses the renames of the spare, as an immutable spare does.
+    struct ImmutableSpare : Engine::Files::Interceptor {
+        int Before(Step step, const fs::path& path) override {
+            return step == Step::Rename && path.extension() == ".tmp" ? EPERM : 0;
+        }
+    };
+    enum class Start { NewPlayer, StartOver, GoOnInMemory };
+    const auto spare = Golden("bytes");
+    const auto damaged = AesTools::EncryptString("{\"a\":");
+    for (const auto start : {Start::NewPlayer, Start::StartOver, Start::GoOnInMemory}) {
+        for (const auto* arriving : {"good", "damaged"}) {
+            SCOPED_TRACE(fmt::format("start {}, {} arrival", static_cast<int>(start), arriving));
+            StopServices();
+            for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+                if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+            if (start != Start::NewPlayer) std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
+            StartServices();
+            log.TakeErrors();
+            std::optional<ImmutableSpare> immutable;
+            if (start == Start::GoOnInMemory) immutable.emplace();
+            std::optional<fs::path> keptSpare;
+            if (start == Start::StartOver) keptSpare = SqlManager::StartOverBesideLoneSpare();
+            if (start == Start::GoOnInMemory) {
+                EXPECT_EQ(SqlManager::GoOnFromLoneSpare(), SqlManager::GoneOn::InMemory);
+            }
+            SqlManager::TakeRecovery();
+            log.TakeErrors();
+            int told = 0;
+            SqlManager::SetRecoveryWatcher([&] { ++told; });
+
+            const auto arrived = arriving == std::string("good") ? spare : damaged;
+            std::ofstream(SaveFile(), std::ios::binary) << arrived;
+            if (start != Start::GoOnInMemory) AddPlayer();
+            AddItem();
+            RunFrame();
+            EXPECT_EQ(told, 1);
+            const auto recovery = SqlManager::TakeRecovery();
+            ASSERT_TRUE(recovery.has_value());
+            const auto* const kept = std::get_if<Recovered::ArrivalKept>(&*recovery);
+            ASSERT_NE(kept, nullptr);
+            EXPECT_EQ(kept->keptAs.parent_path(), environment.dataFolder);
+            EXPECT_THAT(kept->keptAs.filename().string(), StartsWith("PlayerData.bytes.kept-"));
+            EXPECT_NE(keptSpare, kept->keptAs);
+            EXPECT_TRUE(Engine::Files::Read(kept->keptAs) == arrived) << "The arrival is not kept whole";
+            EXPECT_EQ(ItemsOnDisk(), SqlManager::Select<DB_Item>().size());
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("before the first save")));
+
+            // Only the first save looks: a later one goes over the save as ever.
+            AddItem();
+            RunFrame();
+            EXPECT_EQ(told, 1);
+            EXPECT_EQ(ItemsOnDisk(), SqlManager::Select<DB_Item>().size());
+            SqlManager::SetRecoveryWatcher({});
+        }
+    }
 }
 
 }  // namespace

@@ -331,6 +331,48 @@ TEST_F(DamagedSaveJourney, ASaveThatArrivesUnreadableWhileThePlayerIsAskedLetsNo
     EXPECT_EQ(Engine::Files::Read(data / "PlayerData.bytes.tmp"), spare);
 }
 
+/// A copy that a sync client puts back while the player is asked, and after which the player starts over, is
+/// not written over by the new role's first save: it is kept under a name of its own, and the player is told
+/// where, over whatever page the game is on.
+TEST_F(DamagedSaveJourney, AFileThatAppearsBeforeTheFirstSaveIsKeptAndThePlayerToldWhere) {
+    namespace fs = std::filesystem;
+    const auto data = environment.dataFolder;
+    CreateRole("林远");
+    Give(2011001, 1);
+    RunFrame();
+    const auto copy = Engine::Files::Read(data / "PlayerData.bytes").value();
+    StopServices();
+    fs::remove(data / "PlayerData.bytes");
+    StartServices();
+    log.TakeErrors();
+    const auto question = Lines(Text(Notice));
+
+    std::ofstream(data / "PlayerData.bytes", std::ios::binary) << copy;
+    Tap("CommonConfirmPage/content/bg/btnCancel");
+    ASSERT_THAT(Pages(), ElementsAre("LoginPage", "CreatePage"));
+    Type(NameField, "白云");
+    Tap("CreatePage/content/btnConfirm");
+    RunFrame();
+    ASSERT_THAT(Pages(), ElementsAre("MainPage2", "CommonConfirmPage"));
+    EXPECT_FALSE(IsShown("CommonConfirmPage/content/bg/btnCancel"));
+    EXPECT_THAT(robot().CoveredControls("CommonConfirmPage"), IsEmpty());
+    EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "存档已另存");
+    const auto lines = Lines(Text(Notice));
+    ASSERT_THAT(lines, ElementsAre("在此期间,存档处出现了另一份文件。",
+                                   "它没有被覆盖,另存在数据文件夹中:", StartsWith("PlayerData.bytes.kept-")));
+    EXPECT_NE(lines.back(), question.back()) << "the spare has the name that the question gave";
+    EXPECT_EQ(Engine::Files::Read(data / lines.back()), copy);
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("before the first save")));
+    Shot("save-appeared-before-first-save");
+    Tap("CommonConfirmPage/content/bg/btnConfirm");
+    EXPECT_THAT(Pages(), ElementsAre("MainPage2"));
+    EXPECT_EQ(RoleManager::role().name(), "白云");
+
+    Restart();
+    LogIn();
+    EXPECT_EQ(RoleManager::role().name(), "白云");
+}
+
 TEST_F(DamagedSaveJourney, ADataFolderGivenWithATrailingSlashIsStillCalledTheDataFolder) {
     StopServices();
     environment.dataFolder = environment.dataFolder.string() + "/";

@@ -8,63 +8,17 @@
 #include "client/GameApp.h"
 #include "client/GameCache.h"
 #include "client/phone/GameReport.h"
-#include "core/text/Utf8.h"
 #include "engine/Log.h"
 #include "protocol/codes/ShortNames.h"
 #include "store/SqlManager.h"
 #include "ui/pages/hub/MainPage2.h"
 #include "ui/pages/login/CreatePage.h"
-#include "ui/pages/login/FolderOf.h"
+#include "ui/pages/login/RecoveryNotice.h"
 
 namespace {
 
 constexpr std::uint32_t LoginByPlatform = 2;
 constexpr std::uint32_t LoginByIssuedPassword = 3;
-
-std::string FileName(const std::filesystem::path& file) {
-    return Utf8::Sanitize(file.filename().string());
-}
-
-/// What the player is told of the save that the start recovered: its title, what became of the save, and
-/// where it lies.
-struct Notice {
-    std::string title;
-    std::string text;
-};
-
-Notice NoticeOf(const Recovered::LoneSpareKept& found) {
-    return {"存档已回来", fmt::format("存档在此期间回到了原处,游戏从它继续。\n上一次的存档另存在{}\n{}",
-                                      FolderOf(found.keptAs), FileName(found.keptAs))};
-}
-
-Notice NoticeOf(const Recovered::SpareOpened& found) {
-    return {"存档受损", fmt::format("已改用上一次的存档,进度稍有回退。\n受损的存档留在{}\n{}",
-                                    FolderOf(found.damaged), FileName(found.damaged))};
-}
-
-Notice NoticeOf(const Recovered::BothSetAside& found) {
-    return {"存档受损", fmt::format("上一次的存档也已受损,只能重新开始。\n两份存档都留在{}\n{}\n{}",
-                                    FolderOf(found.damaged), FileName(found.damaged), FileName(found.spare))};
-}
-
-Notice NoticeOf(const Recovered::DamagedSetAside& found) {
-    return {"存档受损", fmt::format("存档无法读取,只能重新开始。\n受损的存档留在{}\n{}",
-                                    FolderOf(found.damaged), FileName(found.damaged))};
-}
-
-/// The question of a spare found where the save is missing: the player may have removed the save to start
-/// over, or lost it. Each line fits the dialog's width whole.
-Notice NoticeOf(const Recovered::LoneSpareFound& found) {
-    return {"找到上一次的存档",
-            fmt::format("没有找到存档,只找到了上一次的存档。\n继续上一次:从它接着玩,进度稍有回退。\n重新开始:"
-                        "创建新角色,上一次的存档\n另存在{}\n{}",
-                        FolderOf(found.keptAs), FileName(found.keptAs))};
-}
-
-void OpenNotice(const Recovery& found) {
-    const auto notice = std::visit([](const auto& kind) { return NoticeOf(kind); }, found);
-    OpenCommonNoticePage(notice.title, notice.text);
-}
 
 }  // namespace
 
@@ -82,7 +36,7 @@ void LoginPage::OnOpen() {
     const auto found = SqlManager::TakeRecovery();
     if (!found) return;
     const auto* const lone = std::get_if<Recovered::LoneSpareFound>(&*found);
-    if (!lone) return OpenNotice(*found);
+    if (!lone) return OpenRecoveryNotice(*found);
     const auto choose = [this](bool isGoingOn) {
         SqlManager::GoneOn gone = SqlManager::GoneOn::InPlace;
         std::optional<std::filesystem::path> kept;
@@ -107,7 +61,7 @@ void LoginPage::OnOpen() {
         }
         // A save that arrived meanwhile is the one played, and the player hears where the copy is kept.
         if (gone != SqlManager::GoneOn::SaveArrived) return;
-        if (const auto arrived = SqlManager::TakeRecovery()) OpenNotice(*arrived);
+        if (const auto arrived = SqlManager::TakeRecovery()) OpenRecoveryNotice(*arrived);
     };
     const auto question = NoticeOf(*lone);
     OpenCommonChoicePage(question.title, question.text, {"继续上一次", "重新开始"}, choose);
