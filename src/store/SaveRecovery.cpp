@@ -207,6 +207,7 @@ SaveRecovery::Choice SaveRecovery::GoOn() {
             Log::Error(
                 fmt::format("The save before could not be kept aside, and stays beside {} as its spare",
                             lone.file.string()));
+            told_ = Recovered::LoneSpareLeft{.spare = lone.spare};
         }
     }
     return {

@@ -39,6 +39,11 @@ struct LoneSpareFound {
 struct LoneSpareKept {
     std::filesystem::path keptAs;
 };
+/// A save arrived while the player was asked, and the lone spare, which cannot be renamed, stays where it is,
+/// as that save's spare, which its next save goes over.
+struct LoneSpareLeft {
+    std::filesystem::path spare;
+};
 /// A file appeared at the save's name of a game that began with none, before its first save: it was kept
 /// under a name of its own, and the save took the save's name.
 struct ArrivalKept {
@@ -47,7 +52,8 @@ struct ArrivalKept {
 }  // namespace Recovered
 
 using Recovery = std::variant<Recovered::SpareOpened, Recovered::BothSetAside, Recovered::DamagedSetAside,
-                              Recovered::LoneSpareFound, Recovered::LoneSpareKept, Recovered::ArrivalKept>;
+                              Recovered::LoneSpareFound, Recovered::LoneSpareKept, Recovered::LoneSpareLeft,
+                              Recovered::ArrivalKept>;
 
 /// The start's recovery of the save's files: from what it finds at the save's name and beside it, to the
 /// store that the game opens and what the player is told. A damaged save is set aside, a spare found alone is

@@ -773,3 +773,46 @@ TEST_F(SaveRecoveryTest, AFileThatAppearsBeforeTheFirstSaveOfAGameThatHadNoneIsK
 }
 
 }  // namespace
+
+namespace {
+
+/// Starting over beside a spare that cannot be renamed goes on from what stands at the save's name: a save
+/// that arrived meanwhile is played, and what is told says so and where the spare still lies, rather than
+/// that the spare is played.
+TEST_F(SaveRecoveryTest, AStartOverThatCannotKeepTheSpareTellsOfTheSaveThatArrived) {
+    namespace fs = std::filesystem;
+    /// As the system answers for an immutable spare: a taken name is refused before the immutability.
+    struct ImmutableSpare : Engine::Files::Interceptor {
+        explicit ImmutableSpare(fs::path name) : save(std::move(name)) {}
+        int Before(Step step, const fs::path& path) override {
+            if (step != Step::Rename || path.extension() != ".tmp") return 0;
+            return ++renames == 2 && fs::exists(save) ? EEXIST : EPERM;
+        }
+        fs::path save;
+        int renames = 0;
+    };
+    AddPlayer();
+    RunFrame();
+    const auto arrived = Engine::Files::Read(SaveFile()).value();
+    StopServices();
+    fs::remove(SaveFile());
+    std::ofstream(SaveFile(".tmp"), std::ios::binary) << Golden("bytes");
+    StartServices();
+    log.TakeErrors();
+    SqlManager::TakeRecovery();
+
+    std::ofstream(SaveFile(), std::ios::binary) << arrived;
+    {
+        const ImmutableSpare immutable(SaveFile());
+        EXPECT_EQ(SqlManager::StartOverBesideLoneSpare(), std::nullopt);
+    }
+    EXPECT_EQ(SqlManager::SelectOne<DB_Role>().value().name, "林远");
+    const auto told = SqlManager::TakeRecovery();
+    ASSERT_TRUE(told.has_value());
+    const auto* const left = std::get_if<Recovered::LoneSpareLeft>(&*told);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->spare, SaveFile(".tmp"));
+    log.TakeErrors();
+}
+
+}  // namespace

@@ -9,6 +9,8 @@
 #include "client/GameCache.h"
 #include "client/phone/GameReport.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/files/Files.h"
 #include "protocol/codes/ShortNames.h"
 #include "store/SqlManager.h"
 #include "ui/pages/hub/MainPage2.h"
@@ -37,34 +39,46 @@ void LoginPage::OnOpen() {
     if (!found) return;
     const auto* const lone = std::get_if<Recovered::LoneSpareFound>(&*found);
     if (!lone) return OpenRecoveryNotice(*found);
-    const auto choose = [this](bool isGoingOn) {
-        SqlManager::GoneOn gone = SqlManager::GoneOn::InPlace;
+    // Either choice goes straight in, once the player has read what else it did.
+    const auto choose = [this, asked = lone->keptAs](bool isGoingOn) {
         std::optional<std::filesystem::path> kept;
         const bool isDone = Engine::Log::Guard([&] {
             if (isGoingOn) {
-                gone = SqlManager::GoOnFromLoneSpare();
+                SqlManager::GoOnFromLoneSpare();
             } else {
                 kept = SqlManager::StartOverBesideLoneSpare();
             }
         });
-        if (!isDone) {
-            // A save that arrived meanwhile cannot be read, and the start would refuse it: no save may go
-            // over it, so nothing is played.
-            isSaveUnreadable_ = true;
-            btnLogin_->SetActive(false);
-            return OpenCommonNoticePage("存档无法读取",
-                                        "存档在此期间回到了原处,但无法读取。\n请关闭游戏,检查它后再打开。");
+        if (!isDone) return RefuseUnreadableSave();
+        const auto enter = [this] { Login(); };
+        // A save that arrived meanwhile is the one played, and the player hears what became of the spare; so
+        // too where starting over could not keep the spare and went on from what arrived.
+        if (const auto arrived = SqlManager::TakeRecovery()) return OpenRecoveryNotice(*arrived, enter);
+        if (!isGoingOn && !kept) {
+            return OpenCommonNoticePage("无法重新开始", "上一次的存档无法另存,\n已改用它继续,进度稍有回退。",
+                                        enter);
         }
-        if (!isGoingOn && kept) return Login();
-        if (!isGoingOn) {
-            return OpenCommonNoticePage("无法重新开始", "上一次的存档无法另存,\n已改用它继续,进度稍有回退。");
+        if (kept && *kept != asked) {
+            const auto notice = KeptElsewhere(*kept);
+            return OpenCommonNoticePage(notice.title, notice.text, enter);
         }
-        // A save that arrived meanwhile is the one played, and the player hears where the copy is kept.
-        if (gone != SqlManager::GoneOn::SaveArrived) return;
-        if (const auto arrived = SqlManager::TakeRecovery()) OpenRecoveryNotice(*arrived);
+        Login();
     };
     const auto question = NoticeOf(*lone);
     OpenCommonChoicePage(question.title, question.text, {"继续上一次", "重新开始"}, choose);
+}
+
+void LoginPage::RefuseUnreadableSave() {
+    // A save that arrived meanwhile cannot be read, and the start would refuse it: no save may go over it, so
+    // nothing is played, and the page keeps saying why.
+    isSaveUnreadable_ = true;
+    btnLogin_->SetActive(false);
+    const auto& data = Engine::Runtime::environment().dataFolder;
+    auto save = data / SqlManager::SaveName;
+    Engine::Log::Guard([&] { save = Engine::Files::Behind(save); });
+    SetTextContent("content/txtRefused", UnreadableSaveAdvice(save));
+    SetActive("content/txtRefused", true);
+    OpenCommonNoticePage("存档无法读取", "存档在此期间回到了原处,但无法读取。\n请关闭游戏,检查它后再打开。");
 }
 
 void LoginPage::OnReFocus() {

@@ -50,7 +50,25 @@ Notice NoticeOf(const Recovered::ArrivalKept& found) {
                                       FolderOf(found.keptAs), FileName(found.keptAs))};
 }
 
-void OpenRecoveryNotice(const Recovery& found) {
+Notice NoticeOf(const Recovered::LoneSpareLeft& found) {
+    return {
+        "存档已回来",
+        fmt::format(
+            "存档在此期间回到了原处,游戏从它继续。\n上一次的存档无法另存,仍在{}\n{}\n下次存档时会覆盖它。",
+            FolderOf(found.spare), FileName(found.spare))};
+}
+
+Notice KeptElsewhere(const std::filesystem::path& kept) {
+    return {"存档已另存", fmt::format("原定的名字在此期间被占用了,\n上一次的存档另存在{}\n{}", FolderOf(kept),
+                                      FileName(kept))};
+}
+
+std::string UnreadableSaveAdvice(const std::filesystem::path& save) {
+    return fmt::format("存档无法读取,没有进入游戏。\n请关闭游戏,检查存档后再打开。\n存档在{}\n{}",
+                       FolderOf(save), FileName(save));
+}
+
+void OpenRecoveryNotice(const Recovery& found, Action then) {
     const auto notice = std::visit([](const auto& kind) { return NoticeOf(kind); }, found);
-    OpenCommonNoticePage(notice.title, notice.text);
+    OpenCommonNoticePage(notice.title, notice.text, std::move(then));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+
+#include "engine/Action.h"
 
 #include "store/SaveRecovery.h"
 
@@ -18,7 +21,13 @@ Notice NoticeOf(const Recovered::DamagedSetAside& found);
 /// over, or lost it.
 Notice NoticeOf(const Recovered::LoneSpareFound& found);
 Notice NoticeOf(const Recovered::LoneSpareKept& found);
+Notice NoticeOf(const Recovered::LoneSpareLeft& found);
 Notice NoticeOf(const Recovered::ArrivalKept& found);
+/// Where the player who started over finds the spare, kept under another name than the question gave,
+/// which had been taken meanwhile.
+Notice KeptElsewhere(const std::filesystem::path& kept);
+/// Why the login page offers no login: the save that arrived at `save` cannot be read.
+std::string UnreadableSaveAdvice(const std::filesystem::path& save);
 
-/// Opens the notice of a recovery in the common dialog, with its one button.
-void OpenRecoveryNotice(const Recovery& found);
+/// Opens the notice of a recovery in the common dialog, with its one button, after which `then` runs.
+void OpenRecoveryNotice(const Recovery& found, Action then = {});
