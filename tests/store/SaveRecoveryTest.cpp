@@ -816,3 +816,88 @@ TEST_F(SaveRecoveryTest, AStartOverThatCannotKeepTheSpareTellsOfTheSaveThatArriv
 }
 
 }  // namespace
+
+namespace {
+
+/// The lone spare of a player who is asked, and what arrives at the save's name meanwhile.
+class LoneSpareTest : public SaveFixture {
+protected:
+    void AskAboutLoneSpare() {
+        StopServices();
+        for (const auto& entry : std::filesystem::directory_iterator(environment.dataFolder))
+            if (entry.path().filename().string().starts_with("PlayerData")) std::filesystem::remove(entry);
+        std::ofstream(SaveFile(".tmp"), std::ios::binary) << Golden("bytes");
+        StartServices();
+        log.TakeErrors();
+        ASSERT_TRUE(SqlManager::IsAskingAboutLoneSpare());
+        PlayerPrefs::SetInt("BgmState", 1);
+    }
+};
+
+/// A save that arrives unreadable while the player is asked is not written over: the question stands, and
+/// nothing that falls due is written until it is answered.
+TEST_F(LoneSpareTest, AnUnreadableArrivalKeepsTheQuestionStandingAndTheSavesWaiting) {
+    namespace fs = std::filesystem;
+    struct FailingDisk : Engine::Files::Interceptor {
+        int Before(Step step, const fs::path& path) override {
+            return step == Step::Open && path.filename() == "PlayerData.bytes" ? EIO : 0;
+        }
+    };
+    AskAboutLoneSpare();
+    std::ofstream(SaveFile(), std::ios::binary) << "arrived";
+    {
+        const FailingDisk disk;
+        EXPECT_THROW(SqlManager::GoOnFromLoneSpare(), std::system_error);
+    }
+    EXPECT_TRUE(SqlManager::IsAskingAboutLoneSpare());
+    AddItem();
+    RunFrame();
+    SqlManager::WriteWhatIsDue();
+    EXPECT_TRUE(Engine::Files::Read(SaveFile()) == "arrived") << "What arrived has been written over";
+    EXPECT_TRUE(Engine::Files::Read(SaveFile(".tmp")) == Golden("bytes")) << "The spare is not whole";
+    log.TakeErrors();
+}
+
+/// An arrival that holds a new player's save begins a new player, whose preferences are cleared as for one.
+TEST_F(LoneSpareTest, AnArrivalThatIsANewPlayersSaveClearsThePreferences) {
+    AskAboutLoneSpare();
+    std::ofstream(SaveFile(), std::ios::binary) << AesTools::EncryptString("null");
+    EXPECT_EQ(SqlManager::GoOnFromLoneSpare(), SqlManager::GoneOn::SaveArrived);
+    EXPECT_TRUE(SqlManager::IsNewPlayer());
+    EXPECT_FALSE(PlayerPrefs::HasKey("BgmState"));
+    log.TakeErrors();
+}
+
+/// The spare is kept under the next free name where the one that the question gave has been taken, and a
+/// name that is taken again each time gives way only so often before the start over goes on from the spare.
+TEST_F(LoneSpareTest, ATakenKeptNameGivesWayToTheNextAndTheSearchHasABound) {
+    namespace fs = std::filesystem;
+    AskAboutLoneSpare();
+    const auto asked = std::get<Recovered::LoneSpareFound>(SqlManager::TakeRecovery().value()).keptAs;
+    std::ofstream(asked, std::ios::binary) << "someone else's";
+    const auto kept = SqlManager::StartOverBesideLoneSpare();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_NE(*kept, asked);
+    EXPECT_TRUE(Engine::Files::Read(*kept) == Golden("bytes")) << "The kept spare is not whole";
+    EXPECT_EQ(Engine::Files::Read(asked), "someone else's");
+
+    /// Answers every rename of the spare as if its new name had just been taken, up to a limit far beyond
+    /// any race, and then fails it outright.
+    struct EverTaken : Engine::Files::Interceptor {
+        int Before(Step step, const fs::path& path) override {
+            if (step != Step::Rename || path.extension() != ".tmp") return 0;
+            return ++renames < 1000 ? EEXIST : EIO;
+        }
+        int renames = 0;
+    };
+    AskAboutLoneSpare();
+    {
+        EverTaken taken;
+        EXPECT_EQ(SqlManager::StartOverBesideLoneSpare(), std::nullopt);
+        EXPECT_LT(taken.renames, 1000);
+    }
+    EXPECT_TRUE(Engine::Files::Read(SaveFile(".tmp")) == Golden("bytes")) << "The spare is not whole";
+    log.TakeErrors();
+}
+
+}  // namespace
