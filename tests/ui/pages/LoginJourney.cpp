@@ -95,6 +95,21 @@ protected:
         EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("The save is damaged")));
     }
 
+    /// Plays the role 林远 with two saves, so that the spare holds it too, and then removes the save while
+    /// the game is down: the start asks about the spare. Returns the save's bytes.
+    std::string PlayThenRemoveTheSave() {
+        const auto save = environment.dataFolder / "PlayerData.bytes";
+        CreateRole("林远");
+        Give(2011001, 1);
+        RunFrame();
+        auto bytes = Engine::Files::Read(save).value();
+        StopServices();
+        std::filesystem::remove(save);
+        StartServices();
+        log.TakeErrors();
+        return bytes;
+    }
+
     static std::vector<std::string> Lines(const std::string& text) {
         std::vector<std::string> lines;
         std::istringstream in(text);
@@ -358,14 +373,7 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
 TEST_F(DamagedSaveJourney, ASaveThatArrivesUnreadableWhileThePlayerIsAskedLetsNoGameGoOnUnsaved) {
     namespace fs = std::filesystem;
     const auto data = environment.dataFolder;
-    CreateRole("林远");
-    Give(2011001, 1);
-    RunFrame();
-    const auto copy = Engine::Files::Read(data / "PlayerData.bytes").value();
-    StopServices();
-    fs::remove(data / "PlayerData.bytes");
-    StartServices();
-    log.TakeErrors();
+    const auto copy = PlayThenRemoveTheSave();
     const auto spare = Engine::Files::Read(data / "PlayerData.bytes.tmp");
 
     // The copy that a sync client puts back cannot be read, as on a disk that fails.
@@ -404,14 +412,7 @@ TEST_F(DamagedSaveJourney, ASaveThatArrivesUnreadableWhileThePlayerIsAskedLetsNo
 TEST_F(DamagedSaveJourney, AFileThatAppearsBeforeTheFirstSaveIsKeptAndThePlayerToldWhere) {
     namespace fs = std::filesystem;
     const auto data = environment.dataFolder;
-    CreateRole("林远");
-    Give(2011001, 1);
-    RunFrame();
-    const auto copy = Engine::Files::Read(data / "PlayerData.bytes").value();
-    StopServices();
-    fs::remove(data / "PlayerData.bytes");
-    StartServices();
-    log.TakeErrors();
+    const auto copy = PlayThenRemoveTheSave();
     const auto question = Lines(Text(Notice));
 
     std::ofstream(data / "PlayerData.bytes", std::ios::binary) << copy;
