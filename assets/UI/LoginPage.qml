@@ -53,5 +53,17 @@ Item {
             width: 520
             y: 1620
         }
+        // In the button's place where there is no login, what the player can do.
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            elide: Text.ElideNone
+            horizontalAlignment: Text.AlignHCenter
+            lineHeight: 1.2
+            objectName: "txtRefused"
+            visible: false
+            width: 960
+            wrapMode: Text.Wrap
+            y: 1480
+        }
     }
 }

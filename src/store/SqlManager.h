@@ -15,6 +15,7 @@
 #include "engine/Service.h"
 #include "store/RecordIds.h"
 #include "store/Records.h"
+#include "store/SaveRecovery.h"
 #include "store/json/JsonSql.h"
 
 /// The player's save: opens it, serves its records and rewrites the encrypted file at most once a frame.
@@ -33,48 +34,11 @@ public:
         std::function<void(const std::string& text)> upload;
     };
 
-    /// What the start did to recover the save, and where the files that it names lie.
-    struct Recovery {
-        enum class Kind {
-            /// The damaged save was set aside, and its spare, the save before it, took its place.
-            SpareOpened,
-            /// The damaged save and its spare, which cannot be opened either, were both set aside.
-            BothSetAside,
-            /// The damaged save was set aside, with no spare that could be opened or kept.
-            DamagedSetAside,
-            /// There was no save, but a spare that can sign in: the player is asked what becomes of it.
-            LoneSpareFound,
-            /// A save arrived while the player was asked, and the lone spare was kept under its own name.
-            LoneSpareKept,
-        };
-        Kind kind = Kind::DamagedSetAside;
-        /// Where the damaged save lies now, beside the file that it was.
-        std::filesystem::path damaged;
-        /// Where the spare lies: set aside beside the damaged save, or where it was left alone.
-        std::filesystem::path spare;
-        /// The name under which a lone spare is kept if the player starts over.
-        std::filesystem::path keptAs;
-    };
+    using Recovery = ::Recovery;
+    using GoneOn = SaveRecovery::GoneOn;
 
-    /// What became of a lone spare that the player goes on from.
-    enum class GoneOn {
-        /// It took the save's place.
-        InPlace,
-        /// It could not be renamed and stays where it is; the game goes on from its store, and its saves say
-        /// why they fail if they do.
-        InMemory,
-        /// A save arrived at the save's name meanwhile, and the game goes on from it as a start would, which
-        /// `TakeRecovery` tells: if it is good, the spare is kept under a name of its own; if it is damaged,
-        /// it is set aside and the spare opened in its place. One that cannot be read throws, and nothing is
-        /// written over it.
-        SaveArrived,
-    };
-
-    /// Opens the store. A damaged file is moved aside, and so is one that holds anything but no account that
-    /// can be read, or whose account has no role that can be read; its spare is opened instead if it can sign
-    /// in, and is kept aside too if it cannot. Where there is no file, a spare that can sign in is opened
-    /// in its place until the player chooses, and nothing is written meanwhile. A file that cannot be read at
-    /// all throws, and so does a spare left alone that cannot.
+    /// Opens the store, as `SaveRecovery::Start` finds it. Where there is no file, but a spare that can sign
+    /// in, nothing is written until the player chooses.
     SqlManager();
     /// Writes what is due, as `WriteWhatIsDue` does.
     ~SqlManager();
@@ -87,9 +51,9 @@ public:
     /// Whether the start found no readable store.
     static bool IsNewPlayer() { return Current().isNewPlayer_; }
     /// What the start did to recover the save, once: the second call has nothing.
-    static std::optional<Recovery> TakeRecovery() { return std::exchange(Current().recovery_, std::nullopt); }
+    static std::optional<Recovery> TakeRecovery() { return Current().recovery_.Take(); }
     /// Whether the start found a lone spare and waits for the player to go on from it or start over.
-    static bool IsAskingAboutLoneSpare() { return Current().loneSpare_.has_value(); }
+    static bool IsAskingAboutLoneSpare() { return Current().recovery_.IsAsking(); }
     /// Goes on from the lone spare that the start found: it takes the save's place, unless that is taken.
     static GoneOn GoOnFromLoneSpare();
     /// Keeps the lone spare under its own name, which no start reads, and begins a new player's store, with
@@ -155,6 +119,9 @@ public:
 
     /// While the link is up, a save also uploads the store text, at most once a minute.
     static void SetUplink(Uplink uplink);
+    /// Told when the store has something new for `TakeRecovery` during the game: a file that appeared at the
+    /// save's name of a game that began without one has been kept under a name of its own.
+    static void SetRecoveryWatcher(std::function<void()> watcher);
     /// Told the error when a save first fails, again only when a later try fails with another, and nothing
     /// when one succeeds after that. The log has each of those errors too. A lack of memory is told as
     /// `std::errc::not_enough_memory`; any other error that does not come from the system is the empty code.
@@ -168,48 +135,11 @@ public:
     static void SetLastUpdate(std::uint64_t time);
 
 private:
-    /// A file's store, as the start takes it.
-    struct Opened {
-        std::shared_ptr<JsonSql> store;
-        bool isExist = false;
-        /// Whether there were bytes that make no store that can sign in, and are not the text of none.
-        bool isDamaged = false;
-    };
-
-    /// What the start found at the spare's name.
-    struct EarlierSave {
-        enum class State {
-            /// No plain file: nothing, or a link, a pipe, a folder.
-            None,
-            /// A save that signs in with a role.
-            Opens,
-            /// A file that was read and holds no save that signs in with a role.
-            NoSave,
-            /// A plain file that could not be read.
-            Unreadable,
-        };
-        State state = State::None;
-        /// The save's store if it opens, or else a new player's.
-        Opened opened;
-        /// Why it could not be read.
-        std::exception_ptr failure;
-    };
-    /// A spare left alone, while the player is asked about it.
-    struct LoneSpare {
-        std::filesystem::path file;
-        std::filesystem::path spare;
-        std::filesystem::path keptAs;
-    };
-
-    void OpenFile();
-    Opened Open(const std::optional<std::string>& bytes);
-    EarlierSave OpenEarlierSave(const std::filesystem::path& spare);
-    /// Opens the spare in the place of a save that is missing, if it can be, and asks about it.
-    Opened FindLoneSpare();
-    Opened SetDamagedSaveAside();
-    /// Renames the lone spare to a free name of its own, and returns that.
-    std::filesystem::path KeepLoneSpare(const LoneSpare& lone);
     std::shared_ptr<JsonSql> Parse(std::string_view text, bool& isExist);
+    /// Plays the store that the recovery chose.
+    void Play(const SaveRecovery::Chosen& chosen);
+    /// Takes up what the player's choice about a lone spare did.
+    void Follow(const SaveRecovery::Choice& done);
     /// Clears the preferences of a start that found no readable store.
     void BeginNewPlayerPreferences();
     void InitFirstLogin();
@@ -218,6 +148,8 @@ private:
     void Upload(const std::string& text);
     void WriteOrRetry(const std::string& text);
     void Write(std::string_view text);
+    /// Writes the first save where the save's name stood empty, never over a file that has appeared there.
+    void PlaceFirstSave(const std::string& bytes);
     void RetryWrite();
     void Tell(std::optional<std::error_code> failure);
 
@@ -225,6 +157,7 @@ private:
     std::shared_ptr<JsonSql> sql_;
     Uplink uplink_;
     std::function<void(std::optional<std::error_code> failure)> watcher_;
+    std::function<void()> recoveryWatcher_;
     std::uint64_t lastUploadTime_ = 0;
     /// What the watcher was last told.
     std::optional<std::error_code> failure_;
@@ -236,9 +169,11 @@ private:
     /// Whether the exit has tried to write the store since it last changed.
     bool isExitTried_ = false;
     bool isCleared_ = false;
+    /// Whether the save's name stands empty for this game, which began with no save there or left it empty.
+    bool isNameEmpty_ = false;
     bool isNewPlayer_ = false;
     bool isFirstLogin_ = false;
-    std::optional<Recovery> recovery_;
-    /// Until the player chooses, nothing is written: a save goes through the spare's name, and over it.
-    std::optional<LoneSpare> loneSpare_;
+    /// Until the player chooses about a lone spare, nothing is written: a save goes through the spare's name,
+    /// and over it.
+    SaveRecovery recovery_;
 };

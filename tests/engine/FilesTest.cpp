@@ -329,6 +329,63 @@ TEST_F(FilesTest, ARemovalThatCannotUnlinkTheFileSaysSoAndKeepsIt) {
     EXPECT_EQ(Files::Read(file), "second");
 }
 
+/// Where no file stands at the name, its spare may be the only copy of it: a write goes through a fresh name
+/// and leaves the spare whole, and a placed file replaces nothing that has appeared at the name, whether the
+/// file system refuses a taken name in the rename, by a link, or only after a look.
+TEST_F(FilesTest, AWriteWhereNoFileStandsLeavesTheSpareWholeAndAPlacedOneReplacesNothing) {
+    namespace fs = std::filesystem;
+    const auto file = folder.Path() / "save";
+    const auto spare = folder.Path() / "save.tmp";
+    const auto names = [&] {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            if (entry.path().filename().string().starts_with("save")) found.insert(entry.path().filename());
+        return found;
+    };
+    folder.Write("save.tmp", "the only copy");
+    Files::Replace(file, "first");
+    EXPECT_EQ(Files::Read(file), "first");
+    EXPECT_EQ(Files::Read(spare), "the only copy");
+    Files::Replace(file, "second");
+    EXPECT_EQ(Files::Read(spare), "first");
+
+    /// Refuses the first rename's flags, as a file system without them does, and every link with `linkError`.
+    struct OlderFileSystem : Files::Interceptor {
+        OlderFileSystem(int flags, int link) : flagsError(flags), linkError(link) {}
+        int Before(Files::Step step, const fs::path&) override {
+            if (step == Files::Step::Rename && renames++ == 0) return flagsError;
+            return step == Files::Step::Link ? linkError : 0;
+        }
+        int flagsError;
+        int linkError;
+        int renames = 0;
+    };
+    for (const auto& [flags, link] : {std::pair{0, 0}, {EINVAL, 0}, {EINVAL, EPERM}, {ENOSYS, ENOSYS}}) {
+        SCOPED_TRACE(fmt::format("{}, {}", std::strerror(flags), std::strerror(link)));
+        folder.Write("save", "arrived");
+        bool isPlaced = true;
+        {
+            OlderFileSystem disk(flags, link);
+            EXPECT_THAT([&] { Files::Place(file, "mine", isPlaced); },
+                        ThrowsMessage<std::system_error>(HasSubstr("File exists")));
+        }
+        EXPECT_FALSE(isPlaced);
+        EXPECT_EQ(Files::Read(file), "arrived");
+        EXPECT_EQ(Files::Read(spare), "first");
+        EXPECT_EQ(names(), (std::set<std::string>{"save", "save.tmp"}));
+
+        fs::remove(file);
+        {
+            OlderFileSystem disk(flags, link);
+            Files::Place(file, "mine", isPlaced);
+        }
+        EXPECT_TRUE(isPlaced);
+        EXPECT_EQ(Files::Read(file), "mine");
+        EXPECT_EQ(Files::Read(spare), "first");
+        EXPECT_EQ(names(), (std::set<std::string>{"save", "save.tmp"}));
+    }
+}
+
 TEST_F(FilesTest, OnlyARegularFileWithinTheBoundIsRead) {
     namespace fs = std::filesystem;
     using Kind = Files::Unfit::Kind;

@@ -117,8 +117,9 @@ int OpenSpare(path& through) {
 /// Opens the file that `size` bytes are written through, no longer than them. A spare that is longer is
 /// shortened first; where the file system refuses that, as some do even for a file of their own making, a
 /// new file takes the spare's place, which needs no shortening.
-int OpenToWrite(path& through, const path& file, off_t size) {
-    const int number = Checked(Step::Create, file, [&] { return OpenSpare(through); });
+int OpenToWrite(path& through, const path& file, off_t size, bool isFresh) {
+    const int number =
+        Checked(Step::Create, file, [&] { return isFresh ? OpenFresh(through) : OpenSpare(through); });
     struct stat status {};
     if (::fstat(number, &status) == 0 && status.st_size <= size) return number;
     if (Attempted(Step::Truncate, file, [&] { return ::ftruncate(number, size); }) == 0) return number;
@@ -126,9 +127,10 @@ int OpenToWrite(path& through, const path& file, off_t size) {
     return Checked(Step::Create, file, [&] { return OpenNew(through); });
 }
 
-/// Writes the bytes durably into the file that `through` names, or into a fresh one that it is set to.
-void WriteDurably(path& through, const path& file, std::string_view bytes) {
-    Descriptor out(OpenToWrite(through, file, static_cast<off_t>(bytes.size())));
+/// Writes the bytes durably into the file that `through` names, or into a fresh one that it is set to, as it
+/// is from the start where `isFresh`.
+void WriteDurably(path& through, const path& file, std::string_view bytes, bool isFresh) {
+    Descriptor out(OpenToWrite(through, file, static_cast<off_t>(bytes.size()), isFresh));
     while (!bytes.empty()) {
         const auto written =
             Checked(Step::Write, file, [&] { return ::write(out.Number(), bytes.data(), bytes.size()); });
@@ -247,13 +249,47 @@ std::optional<std::string> Read(const path& file) {
     return ReadWhole(in, status, file);
 }
 
-void Replace(const path& link, std::string_view bytes) {
-    const path file = Resolved(link);
+namespace {
+
+/// Whether nothing stands at `file`, not even a link that leads nowhere.
+bool IsFree(const path& file) {
+    struct stat status {};
+    return ::lstat(file.c_str(), &status) < 0 && errno == ENOENT;
+}
+
+/// Gives `file` the name `to`, unless something stands there already: then it fails with EEXIST and both stay
+/// as they were. Where the file system cannot refuse a taken name within the rename, the file takes its new
+/// name by a link and then loses its old one; where it can do neither, the name is looked at first and then
+/// renamed to, so that a file arriving between the two is replaced. The steps are asked about as steps
+/// towards `named`. A failure leaves the error in errno.
+int RenameNoReplace(const path& file, const path& to, const path& named) {
+    const int renamed = Attempted(Step::Rename, named, [&] {
+        return ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    });
+    if (renamed == 0 || (errno != EINVAL && errno != ENOSYS)) return renamed;
+    // A link is refused where its name is taken, as the rename above would have been.
+    if (Attempted(Step::Link, named, [&] { return ::link(file.c_str(), to.c_str()); }) == 0)
+        return Attempted(Step::Unlink, named, [&] { return ::unlink(file.c_str()); });
+    if (errno == EEXIST || !IsFree(to)) {
+        errno = EEXIST;
+        return -1;
+    }
+    return Attempted(Step::Rename, named, [&] { return ::rename(file.c_str(), to.c_str()); });
+}
+
+/// Writes the bytes through the spare, or a fresh name where `isFresh`, then gives them `file`'s name: over
+/// whatever stands there, or only if nothing does where `isNoReplace`. Sets `isPlaced` once they have it.
+void Write(const path& file, std::string_view bytes, bool isFresh, bool isNoReplace, bool& isPlaced) {
     const path spare = SpareOf(file);
     path through = spare;
     try {
-        WriteDurably(through, file, bytes);
-        Checked(Step::Rename, file, [&] { return TakePlace(through, spare, file); });
+        WriteDurably(through, file, bytes, isFresh);
+        if (isNoReplace) {
+            if (RenameNoReplace(through, file, file) < 0) Fail(errno, "write", file);
+        } else {
+            Checked(Step::Rename, file, [&] { return TakePlace(through, spare, file); });
+        }
+        isPlaced = true;
         const path folderPath = std::filesystem::absolute(file).parent_path();
         const Descriptor folder(Checked(Step::OpenFolder, file, [&] {
             return ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -261,10 +297,25 @@ void Replace(const path& link, std::string_view bytes) {
         Checked(Step::FlushFolder, file, [&] { return ::fsync(folder.Number()); });
     } catch (const std::system_error&) {
         // Until the folder is flushed, the disk may still name the spare as the file, so it is never written
-        // over; and a fresh name is left to nobody.
-        ::unlink(through.c_str());
+        // over; and a fresh name is left to nobody. A fresh name that has become the file's is gone already,
+        // and one that was never made leaves nothing to unlink: the spare is not the write's.
+        if (!isFresh || (through != spare && !isPlaced)) ::unlink(through.c_str());
         throw;
     }
+}
+
+}  // namespace
+
+void Replace(const path& link, std::string_view bytes) {
+    const path file = Resolved(link);
+    // Where no save stands, the spare may be the only copy: it is not written over.
+    bool isPlaced = false;
+    Write(file, bytes, IsFree(file), false, isPlaced);
+}
+
+void Place(const path& link, std::string_view bytes, bool& isPlaced) {
+    isPlaced = false;
+    Write(Resolved(link), bytes, true, true, isPlaced);
 }
 
 void Remove(const path& link) {
@@ -284,21 +335,7 @@ path SpareBeside(const path& link) {
 }
 
 void RenameUnlessTaken(const path& file, const path& to) {
-    const int renamed = Attempted(Step::Rename, file, [&] {
-        return ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
-    });
-    if (renamed == 0) return;
-    if (errno != EINVAL && errno != ENOSYS) Fail(errno, "rename", file);
-    // A link is refused where its name is taken, as the rename above would have been.
-    if (Attempted(Step::Link, file, [&] { return ::link(file.c_str(), to.c_str()); }) == 0) {
-        Checked(Step::Unlink, file, [&] { return ::unlink(file.c_str()); });
-        return;
-    }
-    // A file system that can do neither: the name is looked at first, which leaves a moment for a race.
-    std::error_code error;
-    if (errno == EEXIST || std::filesystem::exists(std::filesystem::symlink_status(to, error)))
-        Fail(EEXIST, "rename", file);
-    Checked(Step::Rename, file, [&] { return ::rename(file.c_str(), to.c_str()); });
+    if (RenameNoReplace(file, to, file) < 0) Fail(errno, "rename", file);
 }
 
 void SetAside(const path& file, const path& aside, const std::optional<path>& replacement) {

@@ -51,13 +51,22 @@ private:
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 /// Replaces a file so that a crash, a power cut or a full disk leaves either the old bytes or the new. The
-/// old bytes stay beside it, under the name of the next write, until that write goes over them; a spare that
+/// old bytes stay beside it, under the name of the next write, until that write goes over them, which it does
+/// only where a file stands at `path`: otherwise the spare may be the only copy, and the write goes through a
+/// fresh name, as below, which leaves the spare whole. A spare that
 /// is a link, or has a second name, is never written through but replaced by a new one. Whatever stands at
 /// the spare's name and cannot be replaced, such as a folder, stays: the write then goes through a fresh
 /// name, which takes the file's place and keeps nothing. Where the file system refuses to shorten a spare
 /// that is longer than the new bytes, a new file takes the spare's place. A file that is a symbolic link is
 /// written where the link leads.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
+
+/// Writes a file where the game found none, as `Replace` does through a fresh name, but never over a file
+/// that has appeared at `path` since: that throws with EEXIST, and leaves both the file and the spare as they
+/// were. `isPlaced` tells, also when it throws, whether the bytes have taken the file's name. On a file
+/// system that can neither refuse a taken name within a rename nor link, the name is looked at before the
+/// rename, and a file that appears between the two is replaced.
+void Place(const std::filesystem::path& path, std::string_view bytes, bool& isPlaced);
 
 /// Removes a file that `Replace` wrote, with the bytes that it kept beside it, those first: a removal cut
 /// short leaves the file rather than a spare alone. A link stays; what it leads to goes. A folder at the
@@ -77,7 +86,9 @@ std::optional<std::string> ReadPlain(const std::filesystem::path& path);
 
 /// Gives `file` the name `to` instead, unless something stands there already: then it throws with EEXIST and
 /// both stay as they were. Where the file system cannot refuse a taken name within the rename, the file takes
-/// its new name by a link and then loses its old one.
+/// its new name by a link and then loses its old one. Where it can do neither, the name is looked at and then
+/// renamed to: a file that appears at `to` between the look and the rename is replaced, and that moment is
+/// the one window that remains.
 void RenameUnlessTaken(const std::filesystem::path& file, const std::filesystem::path& to);
 
 /// Gives `file` the name `aside` instead, unless that is taken (then it throws with EEXIST), and puts
@@ -87,9 +98,9 @@ void RenameUnlessTaken(const std::filesystem::path& file, const std::filesystem:
 void SetAside(const std::filesystem::path& file, const std::filesystem::path& aside,
               const std::optional<std::filesystem::path>& replacement = std::nullopt);
 
-/// The system calls of `Replace`, `Remove`, `RenameUnlessTaken` and `SetAside`, and the opening of a file
-/// that `Read` or `ReadPlain` reads: `Truncate` shortens a spare that is longer than the new bytes, `Link`
-/// gives a file a second name, and `Unlink` takes one away.
+/// The system calls of `Replace`, `Place`, `Remove`, `RenameUnlessTaken` and `SetAside`, and the opening of a
+/// file that `Read` or `ReadPlain` reads: `Truncate` shortens a spare that is longer than the new bytes,
+/// `Link` gives a file a second name, and `Unlink` takes one away.
 enum class Step {
     Create,
     Truncate,

@@ -64,9 +64,14 @@ void OpenCommonChoicePage(std::string title, std::string content, std::pair<std:
                                                .cancelLabel = std::move(labels.second)});
 }
 
-void OpenCommonNoticePage(std::string title, std::string content) {
-    UIManager::OpenTipPage<CommonConfirmPage>(
-        {.title = std::move(title), .content = std::move(content), .isBgClose = false, .isNotice = true});
+void OpenCommonNoticePage(std::string title, std::string content, Action then) {
+    auto confirm = then ? std::function<void(bool)>([then = std::move(then)](bool) { then(); })
+                        : std::function<void(bool)>();
+    UIManager::OpenTipPage<CommonConfirmPage>({.title = std::move(title),
+                                               .content = std::move(content),
+                                               .confirm = std::move(confirm),
+                                               .isBgClose = false,
+                                               .isNotice = true});
 }
 
 void OpenCommonNumPage(std::string title, std::function<std::vector<std::string>(int)> getDes,

@@ -22,8 +22,8 @@ void OpenCommonConfirmPage(std::string title, std::string content, std::function
 /// `choose` hears true for the first.
 void OpenCommonChoicePage(std::string title, std::string content, std::pair<std::string, std::string> labels,
                           std::function<void(bool)> choose);
-/// Tells something, over a shade that does not close it, with the one button "确定".
-void OpenCommonNoticePage(std::string title, std::string content);
+/// Tells something, over a shade that does not close it, with the one button "确定", after which `then` runs.
+void OpenCommonNoticePage(std::string title, std::string content, Action then = {});
 /// `getDes` gives the lines that describe a chosen number. `confirm` never hears of 0.
 void OpenCommonNumPage(std::string title, std::function<std::vector<std::string>(int)> getDes,
                        std::function<void(int)> confirm, int minNum, int maxNum);

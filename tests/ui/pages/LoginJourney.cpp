@@ -95,6 +95,21 @@ protected:
         EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("The save is damaged")));
     }
 
+    /// Plays the role 林远 with two saves, so that the spare holds it too, and then removes the save while
+    /// the game is down: the start asks about the spare. Returns the save's bytes.
+    std::string PlayThenRemoveTheSave() {
+        const auto save = environment.dataFolder / "PlayerData.bytes";
+        CreateRole("林远");
+        Give(2011001, 1);
+        RunFrame();
+        auto bytes = Engine::Files::Read(save).value();
+        StopServices();
+        std::filesystem::remove(save);
+        StartServices();
+        log.TakeErrors();
+        return bytes;
+    }
+
     static std::vector<std::string> Lines(const std::string& text) {
         std::vector<std::string> lines;
         std::istringstream in(text);
@@ -222,8 +237,9 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     Tap("CommonConfirmPage/mask", 0.5f, 0.05f);
     EXPECT_THAT(Pages(), ElementsAre("LoginPage", "CommonConfirmPage"));
     EXPECT_TRUE(SqlManager::IsAskingAboutLoneSpare());
+    // Going on goes straight in, as starting over goes straight to the role's page.
     Tap("CommonConfirmPage/content/bg/btnConfirm");
-    LogIn();
+    ASSERT_THAT(Pages(), ElementsAre("MainPage2"));
     EXPECT_EQ(RoleManager::role().name(), "林远");
     Restart();
     EXPECT_THAT(Pages(), ElementsAre("LoginPage"));
@@ -243,7 +259,7 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
                                                  "上一次的存档另存在数据文件夹中:", lines.back()));
     Shot("save-missing-spare-save-arrived");
     Tap("CommonConfirmPage/content/bg/btnConfirm");
-    LogIn();
+    ASSERT_THAT(Pages(), ElementsAre("MainPage2"));
     EXPECT_EQ(RoleManager::role().name(), "林远");
     EXPECT_EQ(Engine::Files::Read(data / lines.back()), spare);
     Give(2011001, 1);
@@ -269,13 +285,73 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     Shot("save-missing-spare-kept-refused");
     log.TakeErrors();
     Tap("CommonConfirmPage/content/bg/btnConfirm");
-    LogIn();
+    ASSERT_THAT(Pages(), ElementsAre("MainPage2"));
     EXPECT_EQ(RoleManager::role().name(), "林远");
     for (int saves = 0; saves < 2; ++saves) {
         Give(2011001, 1);
         RunFrame();
     }
     Restart();
+
+    // Where starting over cannot keep the spare and a save has arrived meanwhile, that save is played, and
+    // the player hears so, and where the spare still lies.
+    // As the system answers an immutable spare: a taken name is refused before the spare's immutability.
+    struct ImmutableSpareBesideASave : Engine::Files::Interceptor {
+        int Before(Engine::Files::Step step, const fs::path& path) override {
+            if (step != Engine::Files::Step::Rename || path.extension() != ".tmp") return 0;
+            // The second rename is the one into the save's name.
+            return ++renames == 2 ? EEXIST : EPERM;
+        }
+        int renames = 0;
+    };
+    removeTheSave();
+    std::ofstream(data / "PlayerData.bytes", std::ios::binary) << copy;
+    {
+        const ImmutableSpareBesideASave immutable;
+        Tap("CommonConfirmPage/content/bg/btnCancel");
+    }
+    ExpectNoticeInView();
+    EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "存档已回来");
+    EXPECT_THAT(Lines(Text(Notice)),
+                ElementsAre("存档在此期间回到了原处,游戏从它继续。", "上一次的存档无法另存,仍在数据文件夹中:",
+                            "PlayerData.bytes.tmp", "下次存档时会覆盖它。"));
+    Shot("save-missing-spare-kept-refused-save-arrived");
+    log.TakeErrors();
+    Tap("CommonConfirmPage/content/bg/btnConfirm");
+    ASSERT_THAT(Pages(), ElementsAre("MainPage2"));
+    EXPECT_EQ(RoleManager::role().name(), "林远");
+    for (int saves = 0; saves < 2; ++saves) {
+        Give(2011001, 1);
+        RunFrame();
+    }
+    Restart();
+
+    // The name that the question gave is taken before the player starts over: the spare is kept under the
+    // next free one, which the player hears.
+    removeTheSave();
+    const auto asked = Lines(Text(Notice)).back();
+    const auto spareBytes = Engine::Files::Read(data / "PlayerData.bytes.tmp");
+    std::ofstream(data / asked, std::ios::binary) << "someone else's";
+    Tap("CommonConfirmPage/content/bg/btnCancel");
+    ASSERT_THAT(Pages(), ElementsAre("LoginPage", "CommonConfirmPage"));
+    EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "存档已另存");
+    const auto elsewhere = Lines(Text(Notice));
+    ASSERT_THAT(elsewhere, ElementsAre("原定的名字在此期间被占用了,", "上一次的存档另存在数据文件夹中:",
+                                       StartsWith("PlayerData.bytes.kept-")));
+    EXPECT_NE(elsewhere.back(), asked);
+    EXPECT_EQ(Engine::Files::Read(data / asked), "someone else's");
+    EXPECT_EQ(Engine::Files::Read(data / elsewhere.back()), spareBytes);
+    Shot("save-missing-spare-kept-elsewhere");
+    Tap("CommonConfirmPage/content/bg/btnConfirm");
+    EXPECT_THAT(Pages(), ElementsAre("LoginPage", "CreatePage"));
+    Type(NameField, "青山");
+    Tap("CreatePage/content/btnConfirm");
+    for (int saves = 0; saves < 2; ++saves) {
+        Give(2011001, 1);
+        RunFrame();
+    }
+    Restart();
+    for (const auto& name : {asked, elsewhere.back()}) fs::remove(data / name);
 
     removeTheSave();
     const auto keptAs = Lines(Text(Notice)).back();
@@ -297,14 +373,7 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
 TEST_F(DamagedSaveJourney, ASaveThatArrivesUnreadableWhileThePlayerIsAskedLetsNoGameGoOnUnsaved) {
     namespace fs = std::filesystem;
     const auto data = environment.dataFolder;
-    CreateRole("林远");
-    Give(2011001, 1);
-    RunFrame();
-    const auto copy = Engine::Files::Read(data / "PlayerData.bytes").value();
-    StopServices();
-    fs::remove(data / "PlayerData.bytes");
-    StartServices();
-    log.TakeErrors();
+    const auto copy = PlayThenRemoveTheSave();
     const auto spare = Engine::Files::Read(data / "PlayerData.bytes.tmp");
 
     // The copy that a sync client puts back cannot be read, as on a disk that fails.
@@ -325,10 +394,51 @@ TEST_F(DamagedSaveJourney, ASaveThatArrivesUnreadableWhileThePlayerIsAskedLetsNo
     EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Input/output error")));
     Shot("save-missing-spare-arrived-unreadable");
     Tap("CommonConfirmPage/content/bg/btnConfirm");
-    // Nothing could be saved, so nothing is played.
+    // Nothing could be saved, so nothing is played, and the page keeps saying what to do, and where the file
+    // lies.
     EXPECT_FALSE(IsShown(LoginButton));
+    EXPECT_THAT(Lines(Text("LoginPage/content/txtRefused")),
+                ElementsAre("存档无法读取,没有进入游戏。", "请关闭游戏,检查存档后再打开。",
+                            "存档在数据文件夹中:", "PlayerData.bytes"));
+    EXPECT_EQ(robot().Find("LoginPage/content/txtRefused")->view().GetOr<double>("lineCount"), 4);
+    Shot("save-missing-spare-arrived-unreadable-login");
     EXPECT_EQ(Engine::Files::Read(data / "PlayerData.bytes"), copy);
     EXPECT_EQ(Engine::Files::Read(data / "PlayerData.bytes.tmp"), spare);
+}
+
+/// A copy that a sync client puts back while the player is asked, and after which the player starts over, is
+/// not written over by the new role's first save: it is kept under a name of its own, and the player is told
+/// where, over whatever page the game is on.
+TEST_F(DamagedSaveJourney, AFileThatAppearsBeforeTheFirstSaveIsKeptAndThePlayerToldWhere) {
+    namespace fs = std::filesystem;
+    const auto data = environment.dataFolder;
+    const auto copy = PlayThenRemoveTheSave();
+    const auto question = Lines(Text(Notice));
+
+    std::ofstream(data / "PlayerData.bytes", std::ios::binary) << copy;
+    Tap("CommonConfirmPage/content/bg/btnCancel");
+    ASSERT_THAT(Pages(), ElementsAre("LoginPage", "CreatePage"));
+    Type(NameField, "白云");
+    Tap("CreatePage/content/btnConfirm");
+    RunFrame();
+    ASSERT_THAT(Pages(), ElementsAre("MainPage2", "CommonConfirmPage"));
+    EXPECT_FALSE(IsShown("CommonConfirmPage/content/bg/btnCancel"));
+    EXPECT_THAT(robot().CoveredControls("CommonConfirmPage"), IsEmpty());
+    EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "存档已另存");
+    const auto lines = Lines(Text(Notice));
+    ASSERT_THAT(lines, ElementsAre("在此期间,存档处出现了另一份文件。",
+                                   "它没有被覆盖,另存在数据文件夹中:", StartsWith("PlayerData.bytes.kept-")));
+    EXPECT_NE(lines.back(), question.back()) << "the spare has the name that the question gave";
+    EXPECT_EQ(Engine::Files::Read(data / lines.back()), copy);
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("before the first save")));
+    Shot("save-appeared-before-first-save");
+    Tap("CommonConfirmPage/content/bg/btnConfirm");
+    EXPECT_THAT(Pages(), ElementsAre("MainPage2"));
+    EXPECT_EQ(RoleManager::role().name(), "白云");
+
+    Restart();
+    LogIn();
+    EXPECT_EQ(RoleManager::role().name(), "白云");
 }
 
 TEST_F(DamagedSaveJourney, ADataFolderGivenWithATrailingSlashIsStillCalledTheDataFolder) {

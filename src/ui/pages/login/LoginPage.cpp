@@ -3,50 +3,24 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "client/GameApp.h"
 #include "client/GameCache.h"
 #include "client/phone/GameReport.h"
-#include "core/text/Utf8.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/files/Files.h"
 #include "protocol/codes/ShortNames.h"
 #include "store/SqlManager.h"
 #include "ui/pages/hub/MainPage2.h"
 #include "ui/pages/login/CreatePage.h"
-#include "ui/pages/login/FolderOf.h"
+#include "ui/pages/login/RecoveryNotice.h"
 
 namespace {
 
 constexpr std::uint32_t LoginByPlatform = 2;
 constexpr std::uint32_t LoginByIssuedPassword = 3;
-
-/// What the player is told of the save that the start recovered: what became of it, and where it lies.
-std::string RecoveryNotice(const SqlManager::Recovery& found) {
-    using Kind = SqlManager::Recovery::Kind;
-    if (found.kind == Kind::LoneSpareKept) {
-        return fmt::format("存档在此期间回到了原处,游戏从它继续。\n上一次的存档另存在{}\n{}",
-                           FolderOf(found.keptAs), Utf8::Sanitize(found.keptAs.filename().string()));
-    }
-    const auto name = Utf8::Sanitize(found.damaged.filename().string());
-    const auto where = FolderOf(found.damaged);
-    if (found.kind == Kind::SpareOpened) {
-        return fmt::format("已改用上一次的存档,进度稍有回退。\n受损的存档留在{}\n{}", where, name);
-    }
-    if (found.kind == Kind::BothSetAside) {
-        return fmt::format("上一次的存档也已受损,只能重新开始。\n两份存档都留在{}\n{}\n{}", where, name,
-                           Utf8::Sanitize(found.spare.filename().string()));
-    }
-    return fmt::format("存档无法读取,只能重新开始。\n受损的存档留在{}\n{}", where, name);
-}
-
-/// The question of a spare found where the save is missing: the player may have removed the save to start
-/// over, or lost it. Each line fits the dialog's width whole.
-std::string LoneSpareQuestion(const SqlManager::Recovery& found) {
-    return fmt::format(
-        "没有找到存档,只找到了上一次的存档。\n继续上一次:从它接着玩,进度稍有回退。\n重新开始:创建新角色,"
-        "上一次的存档\n另存在{}\n{}",
-        FolderOf(found.keptAs), Utf8::Sanitize(found.keptAs.filename().string()));
-}
 
 }  // namespace
 
@@ -63,39 +37,48 @@ void LoginPage::OnOpen() {
     btnLogin_->SetActive(true);
     const auto found = SqlManager::TakeRecovery();
     if (!found) return;
-    if (found->kind != SqlManager::Recovery::Kind::LoneSpareFound) {
-        return OpenCommonNoticePage("存档受损", RecoveryNotice(*found));
-    }
-    const auto choose = [this](bool isGoingOn) {
-        SqlManager::GoneOn gone = SqlManager::GoneOn::InPlace;
+    const auto* const lone = std::get_if<Recovered::LoneSpareFound>(&*found);
+    if (!lone) return OpenRecoveryNotice(*found);
+    // Either choice goes straight in, once the player has read what else it did.
+    const auto choose = [this, asked = lone->keptAs](bool isGoingOn) {
         std::optional<std::filesystem::path> kept;
         const bool isDone = Engine::Log::Guard([&] {
             if (isGoingOn) {
-                gone = SqlManager::GoOnFromLoneSpare();
+                SqlManager::GoOnFromLoneSpare();
             } else {
                 kept = SqlManager::StartOverBesideLoneSpare();
             }
         });
-        if (!isDone) {
-            // A save that arrived meanwhile cannot be read, and the start would refuse it: no save may go
-            // over it, so nothing is played.
-            isSaveUnreadable_ = true;
-            btnLogin_->SetActive(false);
-            return OpenCommonNoticePage("存档无法读取",
-                                        "存档在此期间回到了原处,但无法读取。\n请关闭游戏,检查它后再打开。");
+        if (!isDone) return RefuseUnreadableSave();
+        const auto enter = [this] { Login(); };
+        // A save that arrived meanwhile is the one played, and the player hears what became of the spare; so
+        // too where starting over could not keep the spare and went on from what arrived.
+        if (const auto arrived = SqlManager::TakeRecovery()) return OpenRecoveryNotice(*arrived, enter);
+        if (!isGoingOn && !kept) {
+            return OpenCommonNoticePage("无法重新开始", "上一次的存档无法另存,\n已改用它继续,进度稍有回退。",
+                                        enter);
         }
-        if (!isGoingOn && kept) return Login();
-        if (!isGoingOn) {
-            return OpenCommonNoticePage("无法重新开始", "上一次的存档无法另存,\n已改用它继续,进度稍有回退。");
+        if (kept && *kept != asked) {
+            const auto notice = KeptElsewhere(*kept);
+            return OpenCommonNoticePage(notice.title, notice.text, enter);
         }
-        // A save that arrived meanwhile is the one played, and the player hears where the copy is kept.
-        if (gone != SqlManager::GoneOn::SaveArrived) return;
-        if (const auto arrived = SqlManager::TakeRecovery()) {
-            const bool isKept = arrived->kind == SqlManager::Recovery::Kind::LoneSpareKept;
-            OpenCommonNoticePage(isKept ? "存档已回来" : "存档受损", RecoveryNotice(*arrived));
-        }
+        Login();
     };
-    OpenCommonChoicePage("找到上一次的存档", LoneSpareQuestion(*found), {"继续上一次", "重新开始"}, choose);
+    const auto question = NoticeOf(*lone);
+    OpenCommonChoicePage(question.title, question.text, {"继续上一次", "重新开始"}, choose);
+}
+
+void LoginPage::RefuseUnreadableSave() {
+    // A save that arrived meanwhile cannot be read, and the start would refuse it: no save may go over it, so
+    // nothing is played, and the page keeps saying why.
+    isSaveUnreadable_ = true;
+    btnLogin_->SetActive(false);
+    const auto& data = Engine::Runtime::environment().dataFolder;
+    auto save = data / SqlManager::SaveName;
+    Engine::Log::Guard([&] { save = Engine::Files::Behind(save); });
+    SetTextContent("content/txtRefused", UnreadableSaveAdvice(save));
+    SetActive("content/txtRefused", true);
+    OpenCommonNoticePage("存档无法读取", "存档在此期间回到了原处,但无法读取。\n请关闭游戏,检查它后再打开。");
 }
 
 void LoginPage::OnReFocus() {

@@ -12,6 +12,8 @@ class LoginPage : public NormalPage {
     Events GetChatEvents() override;
 
     void Login();
+    /// Offers no login, and says why, when a save arrived that cannot be read.
+    void RefuseUnreadableSave();
     void LoginLocally();
     void OfferServerSave(std::string save);
 

@@ -1,0 +1,74 @@
+#include "ui/pages/login/RecoveryNotice.h"
+
+#include <fmt/format.h>
+
+#include <variant>
+
+#include "core/text/Utf8.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/pages/login/FolderOf.h"
+
+namespace {
+
+std::string FileName(const std::filesystem::path& file) {
+    return Utf8::Sanitize(file.filename().string());
+}
+
+}  // namespace
+
+Notice NoticeOf(const Recovered::LoneSpareKept& found) {
+    return {"存档已回来", fmt::format("存档在此期间回到了原处,游戏从它继续。\n上一次的存档另存在{}\n{}",
+                                      FolderOf(found.keptAs), FileName(found.keptAs))};
+}
+
+Notice NoticeOf(const Recovered::SpareOpened& found) {
+    return {"存档受损", fmt::format("已改用上一次的存档,进度稍有回退。\n受损的存档留在{}\n{}",
+                                    FolderOf(found.damaged), FileName(found.damaged))};
+}
+
+Notice NoticeOf(const Recovered::BothSetAside& found) {
+    return {"存档受损", fmt::format("上一次的存档也已受损,只能重新开始。\n两份存档都留在{}\n{}\n{}",
+                                    FolderOf(found.damaged), FileName(found.damaged), FileName(found.spare))};
+}
+
+Notice NoticeOf(const Recovered::DamagedSetAside& found) {
+    return {"存档受损", fmt::format("存档无法读取,只能重新开始。\n受损的存档留在{}\n{}",
+                                    FolderOf(found.damaged), FileName(found.damaged))};
+}
+
+/// The question of a spare found where the save is missing: the player may have removed the save to start
+/// over, or lost it. Each line fits the dialog's width whole.
+Notice NoticeOf(const Recovered::LoneSpareFound& found) {
+    return {"找到上一次的存档",
+            fmt::format("没有找到存档,只找到了上一次的存档。\n继续上一次:从它接着玩,进度稍有回退。\n重新开始:"
+                        "创建新角色,上一次的存档\n另存在{}\n{}",
+                        FolderOf(found.keptAs), FileName(found.keptAs))};
+}
+
+Notice NoticeOf(const Recovered::ArrivalKept& found) {
+    return {"存档已另存", fmt::format("在此期间,存档处出现了另一份文件。\n它没有被覆盖,另存在{}\n{}",
+                                      FolderOf(found.keptAs), FileName(found.keptAs))};
+}
+
+Notice NoticeOf(const Recovered::LoneSpareLeft& found) {
+    return {
+        "存档已回来",
+        fmt::format(
+            "存档在此期间回到了原处,游戏从它继续。\n上一次的存档无法另存,仍在{}\n{}\n下次存档时会覆盖它。",
+            FolderOf(found.spare), FileName(found.spare))};
+}
+
+Notice KeptElsewhere(const std::filesystem::path& kept) {
+    return {"存档已另存", fmt::format("原定的名字在此期间被占用了,\n上一次的存档另存在{}\n{}", FolderOf(kept),
+                                      FileName(kept))};
+}
+
+std::string UnreadableSaveAdvice(const std::filesystem::path& save) {
+    return fmt::format("存档无法读取,没有进入游戏。\n请关闭游戏,检查存档后再打开。\n存档在{}\n{}",
+                       FolderOf(save), FileName(save));
+}
+
+void OpenRecoveryNotice(const Recovery& found, Action then) {
+    const auto notice = std::visit([](const auto& kind) { return NoticeOf(kind); }, found);
+    OpenCommonNoticePage(notice.title, notice.text, std::move(then));
+}

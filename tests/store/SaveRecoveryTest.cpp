@@ -1,0 +1,903 @@
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "core/text/AesTools.h"
+#include "core/time/TimeTool.h"
+#include "engine/files/Files.h"
+#include "engine/scene/Time.h"
+#include "store/DataManagerTest.h"
+#include "support/store/SaveFixture.h"
+
+using namespace GameLogic;
+using namespace testing;
+using Engine::PlayerPrefs;
+using Engine::Files::Step;
+
+namespace {
+
+using SaveRecoveryTest = SaveFixture;
+
+TEST_F(SaveRecoveryTest, ADamagedSaveIsMovedAsideAndNeverOverAnEarlierOne) {
+    const std::vector<std::string> damaged = {"", Golden("bytes").substr(0, 1000),
+                                              AesTools::EncryptString("{\"a\":")};
+    for (const auto& bytes : damaged) {
+        RestartWith(bytes);
+        EXPECT_TRUE(SqlManager::IsNewPlayer());
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("PlayerData.bytes.damaged-")));
+        AddItem();
+    }
+    auto stamp = TimeTool::GetCurTime();
+    for (const auto& bytes : damaged) {
+        EXPECT_EQ(Engine::Files::Read(SaveFile(fmt::format(".damaged-{}", stamp++))), bytes);
+    }
+}
+
+TEST_F(SaveRecoveryTest, TheSpareOfADamagedOrMissingSaveIsOpenedIfItSignsInAndIsNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    using Files = std::map<std::string, std::string>;
+    const auto damaged = AesTools::EncryptString("{\"a\":");
+    const auto good = Golden("bytes");
+    const auto& data = environment.dataFolder;
+    const auto backup = data / "backup" / "PlayerData.bytes";
+    const auto write = [](const fs::path& file, std::string_view bytes) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    };
+    // The names of the save in a folder, with `<secs>` for the time that the start gave, and what lies at
+    // each: the damaged save, the spare's bytes, a save written since, a link, or no file (a pipe, a folder).
+    const std::string save = "PlayerData.bytes", tmp = "PlayerData.bytes.tmp";
+    const std::string aside = "PlayerData.bytes.damaged-<secs>", asideSpare = aside + ".spare";
+    const auto filesIn = [&](const fs::path& place, const std::string& spare, const std::string& stamped) {
+        Files files;
+        for (const auto& entry : fs::directory_iterator(place)) {
+            auto name = entry.path().filename().string();
+            if (!name.starts_with("PlayerData")) continue;
+            const auto bytes = fs::is_regular_file(fs::symlink_status(entry.path()))
+                                   ? Engine::Files::Read(entry.path())
+                                   : std::nullopt;
+            if (name.starts_with(stamped)) name = aside + name.substr(stamped.size());
+            files[name] = entry.is_symlink() ? "link"
+                          : !bytes           ? "no file"
+                          : bytes == damaged ? "damaged"
+                          : bytes == spare   ? "spare"
+                                             : "save";
+        }
+        return files;
+    };
+    // Each makes the spare, and returns its bytes.
+    using Make = std::function<std::string(const fs::path& spare)>;
+    const Make none = [](const fs::path&) { return std::string(); };
+    const auto plain = [&](std::string bytes) -> Make {
+        return [&write, bytes](const fs::path& spare) {
+            write(spare, bytes);
+            return bytes;
+        };
+    };
+    const Make hardLinked = [&](const fs::path& spare) {
+        write(backup, good);
+        fs::create_hard_link(backup, spare);
+        return good;
+    };
+    const Make linked = [&](const fs::path& spare) {
+        write(backup, good);
+        fs::create_symlink(backup, spare);
+        return good;
+    };
+    const Make pipe = [](const fs::path& spare) {
+        ::mkfifo(spare.c_str(), 0600);
+        return std::string();
+    };
+    const Make aFolder = [&](const fs::path& spare) {
+        write(spare / "PlayerData.bytes", good);
+        return std::string();
+    };
+    const auto undecryptable = plain("not a save");
+    const auto halfWritten = plain(good.substr(0, good.size() / 2));
+    const auto withoutAnAccount = plain(AesTools::EncryptString(
+        R"({"GameLogic.DB_Item": {"data": [{"config_id": 1, "count": 1, "role_guid": 1, "guid": 1}]}})"));
+    const auto withoutARole =
+        plain(AesTools::EncryptString(R"({"GameLogic.DB_User": {"data": [{"guid": 1}]}})"));
+
+    struct Row {
+        const char* what;
+        bool isSaveDamaged;  // or else there is none
+        Make make;
+        bool opens;
+        Files afterStart;
+        Files afterThreeSaves;
+    };
+    const std::vector<Row> rows = {
+        {"damaged, no spare",
+         true,
+         none,
+         false,
+         {{aside, "damaged"}},
+         {{aside, "damaged"}, {save, "save"}, {tmp, "save"}}},
+        {"damaged, good",
+         true,
+         plain(good),
+         true,
+         {{aside, "damaged"}, {save, "spare"}},
+         {{aside, "damaged"}, {save, "save"}, {tmp, "save"}}},
+        {"damaged, good and a backup's hard link",
+         true,
+         hardLinked,
+         true,
+         {{aside, "damaged"}, {save, "spare"}},
+         {{aside, "damaged"}, {save, "save"}, {tmp, "save"}}},
+        {"damaged, undecryptable",
+         true,
+         undecryptable,
+         false,
+         {{aside, "damaged"}, {asideSpare, "spare"}},
+         {{aside, "damaged"}, {asideSpare, "spare"}, {save, "save"}, {tmp, "save"}}},
+        {"damaged, half written",
+         true,
+         halfWritten,
+         false,
+         {{aside, "damaged"}, {asideSpare, "spare"}},
+         {{aside, "damaged"}, {asideSpare, "spare"}, {save, "save"}, {tmp, "save"}}},
+        {"damaged, without an account",
+         true,
+         withoutAnAccount,
+         false,
+         {{aside, "damaged"}, {asideSpare, "spare"}},
+         {{aside, "damaged"}, {asideSpare, "spare"}, {save, "save"}, {tmp, "save"}}},
+        {"damaged, a link to a good copy",
+         true,
+         linked,
+         false,
+         {{aside, "damaged"}, {tmp, "link"}},
+         {{aside, "damaged"}, {save, "save"}, {tmp, "save"}}},
+        {"damaged, a pipe",
+         true,
+         pipe,
+         false,
+         {{aside, "damaged"}, {tmp, "no file"}},
+         {{aside, "damaged"}, {save, "save"}, {tmp, "save"}}},
+        // A folder stays, and each save goes through a fresh name beside it.
+        {"damaged, a folder",
+         true,
+         aFolder,
+         false,
+         {{aside, "damaged"}, {tmp, "no file"}},
+         {{aside, "damaged"}, {save, "save"}, {tmp, "no file"}}},
+        // Left where it is until the player chooses to go on from it.
+        {"missing, good", false, plain(good), true, {{tmp, "spare"}}, {{save, "save"}, {tmp, "save"}}},
+        // A spare left alone that cannot be opened is the writer's, as ever.
+        {"missing, undecryptable",
+         false,
+         undecryptable,
+         false,
+         {{tmp, "spare"}},
+         {{save, "save"}, {tmp, "save"}}},
+        {"missing, half written",
+         false,
+         halfWritten,
+         false,
+         {{tmp, "spare"}},
+         {{save, "save"}, {tmp, "save"}}},
+        {"missing, without a role",
+         false,
+         withoutARole,
+         false,
+         {{tmp, "spare"}},
+         {{save, "save"}, {tmp, "save"}}},
+        {"missing, a link to a good copy",
+         false,
+         linked,
+         false,
+         {{tmp, "link"}},
+         {{save, "save"}, {tmp, "save"}}},
+        {"missing, a pipe", false, pipe, false, {{tmp, "no file"}}, {{save, "save"}, {tmp, "save"}}},
+    };
+    for (const bool isLinked : {false, true}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(fmt::format("{}, {}", isLinked ? "linked" : "plain", row.what));
+            PlayerPrefs::SetInt("BgmState", 1);
+            StopServices();
+            for (const auto& entry : fs::directory_iterator(data)) {
+                const auto name = entry.path().filename().string();
+                if (name.starts_with("PlayerData") || name == "synced" || name == "backup")
+                    fs::remove_all(entry.path());
+            }
+            // A save linked into a synced folder has its spare beside the file behind the link, and a link
+            // that leads nowhere is no save.
+            const auto home = isLinked ? data / "synced" : data;
+            fs::create_directories(home);
+            if (row.isSaveDamaged) write(home / "PlayerData.bytes", damaged);
+            if (isLinked) fs::create_symlink(home / "PlayerData.bytes", SaveFile());
+            const auto spare = row.make(home / "PlayerData.bytes.tmp");
+            const auto stamped = fmt::format("PlayerData.bytes.damaged-{}", TimeTool::GetCurTime());
+            const auto onlyTheLink = Files{{save, "link"}};
+
+            StartServices();
+            EXPECT_EQ(SqlManager::IsNewPlayer(), !row.opens);
+            EXPECT_EQ(PlayerPrefs::HasKey("BgmState"), row.opens);
+            const auto kind = !row.isSaveDamaged                    ? KindIndex<Recovered::LoneSpareFound>()
+                              : row.opens                           ? KindIndex<Recovered::SpareOpened>()
+                              : row.afterStart.contains(asideSpare) ? KindIndex<Recovered::BothSetAside>()
+                                                                    : KindIndex<Recovered::DamagedSetAside>();
+            const auto recovery = SqlManager::TakeRecovery();
+            EXPECT_EQ(recovery.has_value(), row.isSaveDamaged || row.opens);
+            if (recovery) {
+                EXPECT_EQ(recovery->index(), kind);
+                EXPECT_EQ(DamagedOf(*recovery).empty(), !row.isSaveDamaged);
+            }
+            const auto errors = log.TakeErrors();
+            if (row.isSaveDamaged) {
+                EXPECT_THAT(errors, Contains(HasSubstr(stamped)));
+            } else if (row.opens) {
+                EXPECT_THAT(errors, Contains(HasSubstr("There is no save")));
+            }
+            EXPECT_EQ(filesIn(home, spare, stamped), row.afterStart);
+            if (isLinked) {
+                EXPECT_EQ(filesIn(data, spare, stamped), onlyTheLink);
+            }
+
+            EXPECT_EQ(SqlManager::IsAskingAboutLoneSpare(), !row.isSaveDamaged && row.opens);
+            if (SqlManager::IsAskingAboutLoneSpare()) {
+                EXPECT_EQ(SqlManager::GoOnFromLoneSpare(), SqlManager::GoneOn::InPlace);
+                EXPECT_EQ(filesIn(home, spare, stamped), Files({{save, "spare"}}));
+            }
+            if (!row.opens) AddPlayer();
+            const auto items = SqlManager::Select<DB_Item>().size();
+            AddItem();
+            RunFrame();
+            // The good copy is still beside the first save that follows it.
+            if (row.opens) {
+                EXPECT_EQ(filesIn(home, spare, stamped)[tmp], "spare");
+            }
+            AddItem();
+            RunFrame();
+            AddItem();
+            RunFrame();
+            EXPECT_EQ(ItemsOnDisk(), items + 3);
+            EXPECT_EQ(filesIn(home, spare, stamped), row.afterThreeSaves);
+            if (isLinked) {
+                EXPECT_EQ(filesIn(data, spare, stamped), onlyTheLink);
+            }
+            if (fs::exists(backup)) {
+                EXPECT_EQ(Engine::Files::Read(backup), good);
+            }
+        }
+    }
+}
+
+/// A spare found where the save is missing stays as it is until the player chooses, whatever falls due or
+/// however the game ends meanwhile. Going on puts it in the save's place, but never over a save that arrived
+/// meanwhile, and goes on in memory where it cannot be renamed; starting over keeps it under a name of its
+/// own, which no later save touches.
+TEST_F(SaveRecoveryTest, ALoneSpareWaitsForThePlayersChoiceAndIsNeverLost) {
+    namespace fs = std::filesystem;
+    using GoneOn = SqlManager::GoneOn;
+    /// Refuses the renames of the spare with an error number, and every step of a save too if
+    /// `isFolderReadOnly`.
+    struct RefusedRename : Engine::Files::Interceptor {
+        RefusedRename(int refusal, bool isReadOnly) : error(refusal), isFolderReadOnly(isReadOnly) {}
+        int Before(Step step, const fs::path& path) override {
+            if (isFolderReadOnly && step != Step::Open) return error;
+            return step == Step::Rename && path.extension() == ".tmp" ? error : 0;
+        }
+        int error;
+        bool isFolderReadOnly;
+    };
+    AddPlayer();
+    RunFrame();
+    const auto arrived = Engine::Files::Read(SaveFile()).value();
+    const auto spare = Golden("bytes");
+    const auto roleName = [] { return SqlManager::SelectOne<DB_Role>().value().name.value_or(""); };
+    const auto spareRole = [&] {
+        RestartWith(spare);
+        return roleName();
+    }();
+    ASSERT_NE(spareRole, "林远");
+
+    enum class Choice { GoOn, StartOver };
+    struct Row {
+        const char* what;
+        Choice choice;
+        const std::string* arriving;  // what arrives at the save's name while the player is asked
+        int renameError;
+        bool isFolderReadOnly;
+        std::optional<GoneOn> goneOn;  // or else the start over is refused and goes on in memory
+        const char* role;              // or else a new player
+        std::map<std::string, std::string> files;
+    };
+    const std::string save = "PlayerData.bytes", tmp = "PlayerData.bytes.tmp", kept = "kept", aside = "aside";
+    const auto damaged = AesTools::EncryptString("{\"a\":");
+    const std::vector<Row> rows = {
+        {"go on", Choice::GoOn, nullptr, 0, false, GoneOn::InPlace, "spare", {{save, "spare"}}},
+        {"go on after a save arrived",
+         Choice::GoOn,
+         &arrived,
+         0,
+         false,
+         GoneOn::SaveArrived,
+         "林远",
+         {{save, "arrived"}, {kept, "spare"}}},
+        {"go on after a damaged save arrived",
+         Choice::GoOn,
+         &damaged,
+         0,
+         false,
+         GoneOn::SaveArrived,
+         "spare",
+         {{save, "spare"}, {aside, "damaged"}}},
+        {"go on in a read-only folder",
+         Choice::GoOn,
+         nullptr,
+         EROFS,
+         true,
+         GoneOn::InMemory,
+         "spare",
+         {{tmp, "spare"}}},
+        {"go on beside an immutable spare",
+         Choice::GoOn,
+         nullptr,
+         EPERM,
+         false,
+         GoneOn::InMemory,
+         "spare",
+         {{tmp, "spare"}}},
+        {"start over", Choice::StartOver, nullptr, 0, false, {}, nullptr, {{kept, "spare"}}},
+        {"start over beside an immutable spare",
+         Choice::StartOver,
+         nullptr,
+         EPERM,
+         false,
+         GoneOn::InMemory,
+         "spare",
+         {{tmp, "spare"}}},
+    };
+    const auto filesNow = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(environment.dataFolder)) {
+            auto name = entry.path().filename().string();
+            if (!name.starts_with("PlayerData")) continue;
+            if (name.starts_with("PlayerData.bytes.kept-")) name = kept;
+            if (name.starts_with("PlayerData.bytes.damaged-")) name = aside;
+            const auto bytes = Engine::Files::Read(entry.path());
+            files[name] = bytes == spare     ? "spare"
+                          : bytes == arrived ? "arrived"
+                          : bytes == damaged ? "damaged"
+                                             : "save";
+        }
+        return files;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        PlayerPrefs::SetInt("BgmState", 1);
+        StopServices();
+        for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+            if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+        std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
+        StartServices();
+        ASSERT_TRUE(SqlManager::IsAskingAboutLoneSpare());
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("There is no save")));
+
+        // Nothing is written before the choice: neither a save that falls due nor the exit's.
+        AddItem();
+        RunFrame();
+        SqlManager::WriteWhatIsDue();
+        Restart();
+        log.TakeErrors();
+        const auto asked = SqlManager::TakeRecovery();
+        ASSERT_TRUE(asked.has_value());
+        const auto* const question = std::get_if<Recovered::LoneSpareFound>(&*asked);
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->spare, SaveFile(".tmp"));
+        EXPECT_THAT(question->keptAs.filename().string(), StartsWith("PlayerData.bytes.kept-"));
+        EXPECT_EQ(filesNow(), (std::map<std::string, std::string>{{tmp, "spare"}}));
+        EXPECT_TRUE(PlayerPrefs::HasKey("BgmState"));
+
+        if (row.arriving) std::ofstream(SaveFile(), std::ios::binary) << *row.arriving;
+        std::optional<RefusedRename> refused;
+        if (row.renameError) refused.emplace(row.renameError, row.isFolderReadOnly);
+        std::optional<GoneOn> goneOn;
+        std::optional<fs::path> keptAs;
+        if (row.choice == Choice::GoOn) {
+            goneOn = SqlManager::GoOnFromLoneSpare();
+        } else {
+            keptAs = SqlManager::StartOverBesideLoneSpare();
+            EXPECT_EQ(keptAs.has_value(), !row.goneOn);
+            if (!keptAs) goneOn = GoneOn::InMemory;
+            if (keptAs) {
+                EXPECT_EQ(*keptAs, question->keptAs);
+            }
+        }
+        EXPECT_EQ(goneOn, row.goneOn);
+        EXPECT_FALSE(SqlManager::IsAskingAboutLoneSpare());
+        EXPECT_EQ(filesNow(), row.files);
+        EXPECT_EQ(SqlManager::IsNewPlayer(), !row.role);
+        EXPECT_EQ(PlayerPrefs::HasKey("BgmState"), row.role != nullptr);
+        if (row.role) {
+            EXPECT_EQ(roleName(), row.role == std::string("spare") ? spareRole : row.role);
+        }
+        if (goneOn == GoneOn::SaveArrived) {
+            const auto told = SqlManager::TakeRecovery();
+            ASSERT_TRUE(told.has_value());
+            const bool isKept = row.files.contains(kept);
+            EXPECT_EQ(told->index(),
+                      isKept ? KindIndex<Recovered::LoneSpareKept>() : KindIndex<Recovered::SpareOpened>());
+            if (isKept) {
+                EXPECT_EQ(std::get<Recovered::LoneSpareKept>(*told).keptAs, question->keptAs);
+            }
+        }
+
+        // Going on in memory, the saves fail where the folder is read-only, and say why.
+        std::vector<std::optional<std::error_code>> heard;
+        SqlManager::SetWatcher([&](std::optional<std::error_code> failure) { heard.push_back(failure); });
+        if (!row.role) AddPlayer();
+        AddItem();
+        RunFrame();
+        if (row.isFolderReadOnly) {
+            EXPECT_THAT(heard, ElementsAre(std::make_error_code(std::errc::read_only_file_system)));
+        } else {
+            EXPECT_THAT(heard, IsEmpty());
+            EXPECT_EQ(ItemsOnDisk(), SqlManager::Select<DB_Item>().size());
+        }
+        refused.reset();
+        SqlManager::SetWatcher({});
+        AddItem();
+        Wait(2);
+        AddItem();
+        RunFrame();
+        log.TakeErrors();
+        EXPECT_EQ(ItemsOnDisk(), SqlManager::Select<DB_Item>().size());
+        // The kept copy is read by no start, and gone over by no save.
+        const auto after = filesNow();
+        EXPECT_EQ(after.contains(kept), row.files.contains(kept));
+        if (after.contains(kept)) {
+            EXPECT_EQ(after.at(kept), "spare");
+        }
+        Restart();
+        EXPECT_FALSE(SqlManager::TakeRecovery().has_value());
+        EXPECT_FALSE(SqlManager::IsNewPlayer());
+    }
+}
+
+/// A spare left alone that cannot be read may be the only copy of the game: the start is refused with the
+/// spare's name and the cause, and the file stays. Beside a damaged save, it is set aside with it.
+TEST_F(SaveRecoveryTest, ASpareThatCannotBeReadIsNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    /// Makes the opening of the spare fail with an error number, as a disk or its permissions would.
+    struct UnreadableSpare : Engine::Files::Interceptor {
+        explicit UnreadableSpare(int refusal) : error(refusal) {}
+        int Before(Step step, const fs::path& path) override {
+            return step == Step::Open && path.extension() == ".tmp" ? error : 0;
+        }
+        int error;
+    };
+    struct Row {
+        const char* what;
+        int error;  // or else the spare is larger than the bound
+        const char* cause;
+    };
+    const std::vector<Row> rows = {{"unreadable", EACCES, "Permission denied"},
+                                   {"a bad disk", EIO, "Input/output error"},
+                                   {"too large", 0, "larger than 64 MiB"}};
+    const auto damaged = AesTools::EncryptString("{\"a\":");
+    for (const bool isSaveDamaged : {false, true}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(fmt::format("{}, {}", isSaveDamaged ? "damaged" : "missing", row.what));
+            StopServices();
+            for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+                if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+            std::ofstream(SaveFile(".tmp"), std::ios::binary) << "the only copy";
+            if (!row.error) fs::resize_file(SaveFile(".tmp"), Engine::Files::ReadBound + 1);
+            const auto size = fs::file_size(SaveFile(".tmp"));
+            if (isSaveDamaged) std::ofstream(SaveFile(), std::ios::binary) << damaged;
+            std::optional<UnreadableSpare> refused;
+            if (row.error) refused.emplace(row.error);
+            if (isSaveDamaged) {
+                StartServices();
+                const auto recovery = SqlManager::TakeRecovery();
+                ASSERT_TRUE(recovery.has_value());
+                const auto* const both = std::get_if<Recovered::BothSetAside>(&*recovery);
+                ASSERT_NE(both, nullptr);
+                EXPECT_EQ(fs::file_size(both->spare), size);
+                EXPECT_FALSE(fs::exists(SaveFile(".tmp")));
+            } else {
+                std::string refusal;
+                try {
+                    StartServices();
+                } catch (const std::exception& error) {
+                    refusal = error.what();
+                }
+                EXPECT_THAT(refusal, AllOf(HasSubstr(SaveFile(".tmp").string()), HasSubstr(row.cause)));
+                EXPECT_EQ(fs::file_size(SaveFile(".tmp")), size);
+                EXPECT_FALSE(fs::exists(SaveFile()));
+                refused.reset();
+                fs::remove(SaveFile(".tmp"));
+                Restart();
+            }
+            log.TakeErrors();
+        }
+    }
+}
+
+/// A start that ends at any step of setting a damaged save aside, as a crash or a kill would end it, loses no
+/// copy: the next start opens the good spare, or keeps the damaged save and the bad spare both. So it is on a
+/// file system that cannot link, whether it says so or answers that it has no such call at all: there the
+/// damaged save's name stands empty between the two renames, and the next start takes the spare back.
+TEST_F(SaveRecoveryTest, AStartCutShortWhileItSetsADamagedSaveAsideLosesNoCopy) {
+    namespace fs = std::filesystem;
+    /// Refuses every link with `linkError`, if that is not 0, and fails the rename or link of a given count
+    /// and every one after it, as a crash just before it would.
+    struct CutShort : Engine::Files::Interceptor {
+        CutShort(int refusal, int cut) : linkError(refusal), left(cut) {}
+        int Before(Step step, const fs::path&) override {
+            if (step == Step::Link && linkError) return linkError;
+            return (step == Step::Rename || step == Step::Link) && --left <= 0 ? EIO : 0;
+        }
+        int linkError;
+        int left;
+    };
+    const auto damaged = AesTools::EncryptString("{\"a\":");
+    const auto badSpare = std::string("not a save");
+    const auto bytesInFolder = [&] {
+        std::multiset<std::string> all;
+        for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+            if (entry.path().filename().string().starts_with("PlayerData"))
+                all.insert(*Engine::Files::Read(entry));
+        return all;
+    };
+    for (const int linkError : {0, EPERM, ENOSYS}) {
+        for (const bool isGood : {true, false}) {
+            for (const int cut : {1, 2}) {
+                SCOPED_TRACE(fmt::format("link error {}, {} spare, cut before rename {}", linkError,
+                                         isGood ? "good" : "bad", cut));
+                StopServices();
+                for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+                    if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+                const auto spare = isGood ? Golden("bytes") : badSpare;
+                Engine::Files::Replace(SaveFile(), spare);
+                Engine::Files::Replace(SaveFile(), damaged);
+                {
+                    const CutShort crash(linkError, cut);
+                    EXPECT_ANY_THROW(StartServices());
+                }
+                {
+                    // The same file system, with nothing cut short.
+                    CutShort sameDisk(linkError, std::numeric_limits<int>::max());
+                    Restart();
+                    // Cut short between the renames where it cannot link, the damaged save's name stands
+                    // empty, and the player is asked about the spare.
+                    if (SqlManager::IsAskingAboutLoneSpare()) SqlManager::GoOnFromLoneSpare();
+                    EXPECT_EQ(SqlManager::IsNewPlayer(), !isGood);
+                    if (!isGood) AddPlayer();
+                    AddItem();
+                    RunFrame();
+                    AddItem();
+                    RunFrame();
+                }
+                const auto kept = bytesInFolder();
+                EXPECT_TRUE(kept.contains(damaged));
+                EXPECT_EQ(kept.contains(badSpare), !isGood);
+                log.TakeErrors();
+            }
+        }
+    }
+}
+
+/// A name for the damaged save that was free when the start looked may be taken a moment later, by a second
+/// game or a sync client: the start takes the next free one, and what took it stays.
+TEST_F(SaveRecoveryTest, ANameTakenWhileADamagedSaveIsSetAsideGivesWayToTheNextFreeOne) {
+    namespace fs = std::filesystem;
+    /// Puts a file at the first name for the damaged save just before the step that gives it that name.
+    struct Squatter : Engine::Files::Interceptor {
+        explicit Squatter(fs::path name) : taken(std::move(name)) {}
+        int Before(Step step, const fs::path&) override {
+            if ((step == Step::Link || step == Step::Rename) && !fs::exists(taken))
+                std::ofstream(taken, std::ios::binary) << "someone else's";
+            return 0;
+        }
+        fs::path taken;
+    };
+    const auto damaged = AesTools::EncryptString("{\"a\":");
+    const auto both = KindIndex<Recovered::BothSetAside>();
+    const std::pair<const char*, std::size_t> spares[] = {{"", KindIndex<Recovered::DamagedSetAside>()},
+                                                          {"good", KindIndex<Recovered::SpareOpened>()},
+                                                          {"bad", both}};
+    for (const auto& [spare, kind] : spares) {
+        SCOPED_TRACE(spare);
+        StopServices();
+        for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+            if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+        if (spare == std::string("good"))
+            std::ofstream(SaveFile(".tmp"), std::ios::binary) << Golden("bytes");
+        if (spare == std::string("bad")) std::ofstream(SaveFile(".tmp"), std::ios::binary) << "not a save";
+        std::ofstream(SaveFile(), std::ios::binary) << damaged;
+        const auto stamp = TimeTool::GetCurTime();
+        const auto first = SaveFile(fmt::format(".damaged-{}", stamp));
+        {
+            const Squatter squatter(kind == both ? fs::path(first.string() + ".spare") : first);
+            StartServices();
+        }
+        const auto recovery = SqlManager::TakeRecovery();
+        ASSERT_TRUE(recovery.has_value());
+        EXPECT_EQ(recovery->index(), kind);
+        EXPECT_EQ(Engine::Files::Read(DamagedOf(*recovery)), damaged);
+        EXPECT_EQ(Engine::Files::Read(kind == both ? fs::path(first.string() + ".spare") : first),
+                  "someone else's");
+        log.TakeErrors();
+        Jump(10);
+    }
+}
+
+TEST_F(SaveRecoveryTest, ASaveThatCannotBeReadAtAllStopsTheStartAndKeepsThePreferences) {
+    PlayerPrefs::SetInt("BgmState", 1);
+    std::filesystem::create_directory(SaveFile());
+    EXPECT_THAT([this] { Restart(); }, ThrowsMessage<std::exception>(HasSubstr(SaveFile().string())));
+    EXPECT_TRUE(PlayerPrefs::HasKey("BgmState"));
+    EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+}
+
+}  // namespace
+
+namespace {
+
+/// Going on from a lone spare that cannot take the save's name (a folder that refuses the rename, a player
+/// who may write the spare but not the folder, a full disk) leaves the spare as the only copy: every step of
+/// every save after it, cut short by a kill or failing as the disk makes it fail, leaves the spare whole
+/// until a save stands at the save's name, and the next start plays the spare's role.
+TEST_F(SaveRecoveryTest, GoingOnInMemoryKeepsTheSpareWholeUntilASaveStands) {
+    namespace fs = std::filesystem;
+    /// Refuses the renames of the spare, fails one step of the saves, and notes each step at which neither
+    /// the spare is whole nor a save stands: a kill there would lose the game.
+    struct Disk : Engine::Files::Interceptor {
+        Disk(fs::path folder, std::string bytes, int refusal)
+            : data(std::move(folder)), spare(std::move(bytes)), error(refusal) {}
+        int Before(Step step, const fs::path& path) override {
+            std::ifstream in(data / "PlayerData.bytes.tmp", std::ios::binary);
+            const std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (onDisk != spare && !fs::exists(data / "PlayerData.bytes")) losing.push_back(step);
+            if (step == Step::Rename && path.extension() == ".tmp") return error;
+            return failing && step == *failing && path.filename() == "PlayerData.bytes" ? error : 0;
+        }
+        fs::path data;
+        std::string spare;
+        int error;
+        std::optional<Step> failing;
+        std::vector<Step> losing;
+    };
+    const auto spare = Golden("bytes");
+    for (const int error : {EPERM, EACCES, ENOSPC}) {
+        for (const auto cut : {Step::Create, Step::Write, Step::Flush, Step::Close, Step::Rename,
+                               Step::OpenFolder, Step::FlushFolder}) {
+            SCOPED_TRACE(fmt::format("{}, cut at step {}", std::strerror(error), static_cast<int>(cut)));
+            StopServices();
+            for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+                if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+            std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
+            StartServices();
+            log.TakeErrors();
+            {
+                Disk disk(environment.dataFolder, spare, error);
+                ASSERT_EQ(SqlManager::GoOnFromLoneSpare(), SqlManager::GoneOn::InMemory);
+                const auto items = SqlManager::Select<DB_Item>().size();
+                disk.failing = cut;
+                AddItem();
+                RunFrame();
+                EXPECT_TRUE(Engine::Files::Read(SaveFile(".tmp")) == spare) << "The spare is not whole";
+                disk.failing.reset();
+                Wait(2);  // the retry
+                EXPECT_THAT(disk.losing, IsEmpty());
+                EXPECT_EQ(ItemsOnDisk(), items + 1);
+                AddItem();
+                RunFrame();
+                EXPECT_EQ(ItemsOnDisk(), items + 2);
+            }
+            log.TakeErrors();
+            Restart();
+            EXPECT_FALSE(SqlManager::IsAskingAboutLoneSpare());
+            EXPECT_FALSE(SqlManager::IsNewPlayer());
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// A game that began with no save at its name (a new player, one who started over beside a lone spare, one
+/// who went on from a spare that could not be renamed) never writes its first save over a file that has
+/// appeared there since, good, damaged or unreadable: that file is kept under a name of its own, as a kept
+/// spare is, the watcher hears of it, and the save takes the save's name.
+TEST_F(SaveRecoveryTest, AFileThatAppearsBeforeTheFirstSaveOfAGameThatHadNoneIsKept) {
+    namespace fs = std::filesystem;
+    /// Refuses the renames of the spare, as an immutable spare does.
+    struct ImmutableSpare : Engine::Files::Interceptor {
+        int Before(Step step, const fs::path& path) override {
+            return step == Step::Rename && path.extension() == ".tmp" ? EPERM : 0;
+        }
+    };
+    enum class Start { NewPlayer, StartOver, GoOnInMemory };
+    const auto spare = Golden("bytes");
+    const auto damaged = AesTools::EncryptString("{\"a\":");
+    for (const auto start : {Start::NewPlayer, Start::StartOver, Start::GoOnInMemory}) {
+        for (const auto* arriving : {"good", "damaged"}) {
+            SCOPED_TRACE(fmt::format("start {}, {} arrival", static_cast<int>(start), arriving));
+            StopServices();
+            for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+                if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+            if (start != Start::NewPlayer) std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
+            StartServices();
+            log.TakeErrors();
+            std::optional<ImmutableSpare> immutable;
+            if (start == Start::GoOnInMemory) immutable.emplace();
+            std::optional<fs::path> keptSpare;
+            if (start == Start::StartOver) keptSpare = SqlManager::StartOverBesideLoneSpare();
+            if (start == Start::GoOnInMemory) {
+                EXPECT_EQ(SqlManager::GoOnFromLoneSpare(), SqlManager::GoneOn::InMemory);
+            }
+            SqlManager::TakeRecovery();
+            log.TakeErrors();
+            int told = 0;
+            SqlManager::SetRecoveryWatcher([&] { ++told; });
+
+            const auto arrived = arriving == std::string("good") ? spare : damaged;
+            std::ofstream(SaveFile(), std::ios::binary) << arrived;
+            if (start != Start::GoOnInMemory) AddPlayer();
+            AddItem();
+            RunFrame();
+            EXPECT_EQ(told, 1);
+            const auto recovery = SqlManager::TakeRecovery();
+            ASSERT_TRUE(recovery.has_value());
+            const auto* const kept = std::get_if<Recovered::ArrivalKept>(&*recovery);
+            ASSERT_NE(kept, nullptr);
+            EXPECT_EQ(kept->keptAs.parent_path(), environment.dataFolder);
+            EXPECT_THAT(kept->keptAs.filename().string(), StartsWith("PlayerData.bytes.kept-"));
+            EXPECT_NE(keptSpare, kept->keptAs);
+            EXPECT_TRUE(Engine::Files::Read(kept->keptAs) == arrived) << "The arrival is not kept whole";
+            EXPECT_EQ(ItemsOnDisk(), SqlManager::Select<DB_Item>().size());
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("before the first save")));
+
+            // Only the first save looks: a later one goes over the save as ever.
+            AddItem();
+            RunFrame();
+            EXPECT_EQ(told, 1);
+            EXPECT_EQ(ItemsOnDisk(), SqlManager::Select<DB_Item>().size());
+            SqlManager::SetRecoveryWatcher({});
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// Starting over beside a spare that cannot be renamed goes on from what stands at the save's name: a save
+/// that arrived meanwhile is played, and what is told says so and where the spare still lies, rather than
+/// that the spare is played.
+TEST_F(SaveRecoveryTest, AStartOverThatCannotKeepTheSpareTellsOfTheSaveThatArrived) {
+    namespace fs = std::filesystem;
+    /// As the system answers for an immutable spare: a taken name is refused before the immutability.
+    struct ImmutableSpare : Engine::Files::Interceptor {
+        explicit ImmutableSpare(fs::path name) : save(std::move(name)) {}
+        int Before(Step step, const fs::path& path) override {
+            if (step != Step::Rename || path.extension() != ".tmp") return 0;
+            return ++renames == 2 && fs::exists(save) ? EEXIST : EPERM;
+        }
+        fs::path save;
+        int renames = 0;
+    };
+    AddPlayer();
+    RunFrame();
+    const auto arrived = Engine::Files::Read(SaveFile()).value();
+    StopServices();
+    fs::remove(SaveFile());
+    std::ofstream(SaveFile(".tmp"), std::ios::binary) << Golden("bytes");
+    StartServices();
+    log.TakeErrors();
+    SqlManager::TakeRecovery();
+
+    std::ofstream(SaveFile(), std::ios::binary) << arrived;
+    {
+        const ImmutableSpare immutable(SaveFile());
+        EXPECT_EQ(SqlManager::StartOverBesideLoneSpare(), std::nullopt);
+    }
+    EXPECT_EQ(SqlManager::SelectOne<DB_Role>().value().name, "林远");
+    const auto told = SqlManager::TakeRecovery();
+    ASSERT_TRUE(told.has_value());
+    const auto* const left = std::get_if<Recovered::LoneSpareLeft>(&*told);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->spare, SaveFile(".tmp"));
+    log.TakeErrors();
+}
+
+}  // namespace
+
+namespace {
+
+/// The lone spare of a player who is asked, and what arrives at the save's name meanwhile.
+class LoneSpareTest : public SaveFixture {
+protected:
+    void AskAboutLoneSpare() {
+        StopServices();
+        for (const auto& entry : std::filesystem::directory_iterator(environment.dataFolder))
+            if (entry.path().filename().string().starts_with("PlayerData")) std::filesystem::remove(entry);
+        std::ofstream(SaveFile(".tmp"), std::ios::binary) << Golden("bytes");
+        StartServices();
+        log.TakeErrors();
+        ASSERT_TRUE(SqlManager::IsAskingAboutLoneSpare());
+        PlayerPrefs::SetInt("BgmState", 1);
+    }
+};
+
+/// A save that arrives unreadable while the player is asked is not written over: the question stands, and
+/// nothing that falls due is written until it is answered.
+TEST_F(LoneSpareTest, AnUnreadableArrivalKeepsTheQuestionStandingAndTheSavesWaiting) {
+    namespace fs = std::filesystem;
+    struct FailingDisk : Engine::Files::Interceptor {
+        int Before(Step step, const fs::path& path) override {
+            return step == Step::Open && path.filename() == "PlayerData.bytes" ? EIO : 0;
+        }
+    };
+    AskAboutLoneSpare();
+    std::ofstream(SaveFile(), std::ios::binary) << "arrived";
+    {
+        const FailingDisk disk;
+        EXPECT_THROW(SqlManager::GoOnFromLoneSpare(), std::system_error);
+    }
+    EXPECT_TRUE(SqlManager::IsAskingAboutLoneSpare());
+    AddItem();
+    RunFrame();
+    SqlManager::WriteWhatIsDue();
+    EXPECT_TRUE(Engine::Files::Read(SaveFile()) == "arrived") << "What arrived has been written over";
+    EXPECT_TRUE(Engine::Files::Read(SaveFile(".tmp")) == Golden("bytes")) << "The spare is not whole";
+    log.TakeErrors();
+}
+
+/// An arrival that holds a new player's save begins a new player, whose preferences are cleared as for one.
+TEST_F(LoneSpareTest, AnArrivalThatIsANewPlayersSaveClearsThePreferences) {
+    AskAboutLoneSpare();
+    std::ofstream(SaveFile(), std::ios::binary) << AesTools::EncryptString("null");
+    EXPECT_EQ(SqlManager::GoOnFromLoneSpare(), SqlManager::GoneOn::SaveArrived);
+    EXPECT_TRUE(SqlManager::IsNewPlayer());
+    EXPECT_FALSE(PlayerPrefs::HasKey("BgmState"));
+    log.TakeErrors();
+}
+
+/// The spare is kept under the next free name where the one that the question gave has been taken, and a
+/// name that is taken again each time gives way only so often before the start over goes on from the spare.
+TEST_F(LoneSpareTest, ATakenKeptNameGivesWayToTheNextAndTheSearchHasABound) {
+    namespace fs = std::filesystem;
+    AskAboutLoneSpare();
+    const auto asked = std::get<Recovered::LoneSpareFound>(SqlManager::TakeRecovery().value()).keptAs;
+    std::ofstream(asked, std::ios::binary) << "someone else's";
+    const auto kept = SqlManager::StartOverBesideLoneSpare();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_NE(*kept, asked);
+    EXPECT_TRUE(Engine::Files::Read(*kept) == Golden("bytes")) << "The kept spare is not whole";
+    EXPECT_EQ(Engine::Files::Read(asked), "someone else's");
+
+    /// Answers every rename of the spare as if its new name had just been taken, up to a limit far beyond
+    /// any race, and then fails it outright.
+    struct EverTaken : Engine::Files::Interceptor {
+        int Before(Step step, const fs::path& path) override {
+            if (step != Step::Rename || path.extension() != ".tmp") return 0;
+            return ++renames < 1000 ? EEXIST : EIO;
+        }
+        int renames = 0;
+    };
+    AskAboutLoneSpare();
+    {
+        EverTaken taken;
+        EXPECT_EQ(SqlManager::StartOverBesideLoneSpare(), std::nullopt);
+        EXPECT_LT(taken.renames, 1000);
+    }
+    EXPECT_TRUE(Engine::Files::Read(SaveFile(".tmp")) == Golden("bytes")) << "The spare is not whole";
+    log.TakeErrors();
+}
+
+}  // namespace
