@@ -125,8 +125,9 @@ SaveRecovery::EarlierSave SaveRecovery::OpenEarlierSave(const std::filesystem::p
     try {
         bytes = Engine::Files::ReadPlain(spare);
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("The save before this one cannot be read: {}", error.what()));
+        // Logged where it is known what becomes of the spare: a refused start says it in its one line.
         found.failure = std::current_exception();
+        found.cause = error.what();
     }
     auto opened = Open(bytes);
     if (bytes && opened.isExist && opened.store->SelectOne<GameLogic::DB_Role>()) {
@@ -277,8 +278,8 @@ SaveRecovery::Opened SaveRecovery::SetDamagedSaveAside(bool& isNameEmpty) {
         told_ = Recovered::BothSetAside{.damaged = damaged, .spare = keptSpare};
         Log::Error(fmt::format(
             "The save is damaged and has been moved to {}, and the save before it, which cannot be opened "
-            "either, to {}",
-            damaged.string(), keptSpare.string()));
+            "either, to {}{}",
+            damaged.string(), keptSpare.string(), found.failure ? ": " + found.cause : ""));
     } else {
         const auto damaged = setAside(file, "");
         told_ = Recovered::DamagedSetAside{.damaged = damaged};

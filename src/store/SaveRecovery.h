@@ -150,6 +150,8 @@ private:
         Opened opened;
         /// Why it could not be read.
         std::exception_ptr failure;
+        /// The failure's own words.
+        std::string cause;
     };
     /// A spare left alone, while the player is asked about it.
     struct LoneSpare {

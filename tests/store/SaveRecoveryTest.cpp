@@ -506,6 +506,7 @@ TEST_F(SaveRecoveryTest, ASpareThatCannotBeReadIsNeverWrittenOver) {
                 ASSERT_NE(both, nullptr);
                 EXPECT_EQ(fs::file_size(both->spare), size);
                 EXPECT_FALSE(fs::exists(SaveFile(".tmp")));
+                EXPECT_THAT(log.TakeErrors(), Contains(AllOf(HasSubstr("moved to"), HasSubstr(row.cause))));
             } else {
                 std::string refusal;
                 try {
@@ -514,6 +515,8 @@ TEST_F(SaveRecoveryTest, ASpareThatCannotBeReadIsNeverWrittenOver) {
                     refusal = error.what();
                 }
                 EXPECT_THAT(refusal, AllOf(HasSubstr(SaveFile(".tmp").string()), HasSubstr(row.cause)));
+                // The refusal is the start's one line about it.
+                EXPECT_THAT(log.TakeErrors(), IsEmpty());
                 EXPECT_EQ(fs::file_size(SaveFile(".tmp")), size);
                 EXPECT_FALSE(fs::exists(SaveFile()));
                 refused.reset();
