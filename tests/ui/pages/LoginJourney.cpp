@@ -224,6 +224,14 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
                 kept.push_back(entry.path().filename().string());
         return kept;
     };
+    // Two saves, so that the spare holds the game that was played too, and a new start.
+    const auto saveTwiceAndRestart = [&] {
+        for (int saves = 0; saves < 2; ++saves) {
+            Give(2011001, 1);
+            RunFrame();
+        }
+        Restart();
+    };
 
     removeTheSave();
     const auto lines = Lines(Text(Notice));
@@ -287,11 +295,7 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     Tap("CommonConfirmPage/content/bg/btnConfirm");
     ASSERT_THAT(Pages(), ElementsAre("MainPage2"));
     EXPECT_EQ(RoleManager::role().name(), "林远");
-    for (int saves = 0; saves < 2; ++saves) {
-        Give(2011001, 1);
-        RunFrame();
-    }
-    Restart();
+    saveTwiceAndRestart();
 
     // Where starting over cannot keep the spare and a save has arrived meanwhile, that save is played, and
     // the player hears so, and where the spare still lies.
@@ -320,11 +324,7 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     Tap("CommonConfirmPage/content/bg/btnConfirm");
     ASSERT_THAT(Pages(), ElementsAre("MainPage2"));
     EXPECT_EQ(RoleManager::role().name(), "林远");
-    for (int saves = 0; saves < 2; ++saves) {
-        Give(2011001, 1);
-        RunFrame();
-    }
-    Restart();
+    saveTwiceAndRestart();
 
     // The name that the question gave is taken before the player starts over: the spare is kept under the
     // next free one, which the player hears.
@@ -346,11 +346,7 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     EXPECT_THAT(Pages(), ElementsAre("LoginPage", "CreatePage"));
     Type(NameField, "青山");
     Tap("CreatePage/content/btnConfirm");
-    for (int saves = 0; saves < 2; ++saves) {
-        Give(2011001, 1);
-        RunFrame();
-    }
-    Restart();
+    saveTwiceAndRestart();
     for (const auto& name : {asked, elsewhere.back()}) fs::remove(data / name);
 
     removeTheSave();
