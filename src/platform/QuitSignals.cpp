@@ -102,6 +102,7 @@ void QuitSignals::MakeLastSaveInTurn() {
     auto notBegun = Progress::NotBegun;
     if (!progress_.compare_exchange_strong(notBegun, Progress::BeingMade)) return;
     if (lastSave_) Engine::Log::Guard(lastSave_);
+    madeAt_ = Clock::now();
     progress_ = Progress::Made;
 }
 
@@ -123,14 +124,19 @@ void QuitSignals::Watch() {
             const auto now = Clock::now();
             // A disk that never answers leaves the main thread behind here, as does a frame that never ends.
             if (now >= deadline) return End(number);
-            if (second != 0 && progress == Progress::Made) return End(number);
+            // Once the loop has made the last save, nothing is lost by ending: what is left of the exit, such
+            // as windows that hang on a display that has frozen, has a grace of its own, or none after a
+            // second signal.
+            const auto endAfterTheSave = std::max(graceEnd, madeAt_.load() + SaveGrace);
+            if (progress == Progress::Made && (second != 0 || now >= endAfterTheSave)) return End(number);
             const bool isToMakeIt = progress == Progress::NotBegun && (second != 0 || now >= graceEnd);
             // Taken by polling, not by a timed wait, which the thread checker of this compiler does not see.
             if (isToMakeIt && GameTurn().try_lock()) return MakeLastSaveAndEnd(number, deadline);
-            // Otherwise it waits for the end of the grace or for the bound, or looks again soon.
-            const auto until = isToMakeIt || second != 0        ? now + LookAgain
-                               : progress == Progress::NotBegun ? graceEnd
-                                                                : deadline;
+            // Otherwise it waits for the end of a grace, or looks again soon while a save is due or under
+            // way.
+            const auto until = isToMakeIt || second != 0 || progress == Progress::BeingMade ? now + LookAgain
+                               : progress == Progress::Made                                 ? endAfterTheSave
+                                                                                            : graceEnd;
             timeout = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(until - now).count());
         }
         const int ready = poll(waits, 2, timeout);

@@ -46,9 +46,10 @@ public:
     /// grace and the bound. A last save that is not begun by the end of `SaveGrace`, or at a second quit
     /// signal, is made by the watch as soon as the main thread is out of the game's code, and the process
     /// then ends as the signal would. One that the loop makes is waited for: the process ends at a second
-    /// signal once it is made, and otherwise when the loop's owner ends the watch. When `ExitBound` has
-    /// passed, the process ends whatever is under way. The descriptor stays readable once it is, and further
-    /// calls return it again.
+    /// signal once it is made, and otherwise when the loop's owner ends the watch, or `SaveGrace` after the
+    /// save (and not within the first), whichever comes first, since an end that hangs then has nothing left
+    /// to lose. When `ExitBound` has passed, the process ends whatever is under way. The descriptor stays
+    /// readable once it is, and further calls return it again.
     int TakeOver();
 
     /// What the last save is, or nothing if empty. It runs with `GameTurn` held, on the main thread or on the
@@ -88,6 +89,8 @@ private:
     Action lastSave_;
     /// Changed under `GameTurn` and read by the watch without it.
     std::atomic<Progress> progress_ = Progress::NotBegun;
+    /// When the last save was made, set before `progress_` becomes `Made`.
+    std::atomic<Clock::time_point> madeAt_ = Clock::time_point();
     /// The only reader of `descriptor_`.
     std::thread watch_;
 };

@@ -3,6 +3,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
@@ -149,6 +151,56 @@ TEST_F(MainLoopTest,
         const auto exitTime = ended.load() - signalled;
         EXPECT_GE(exitTime, Platform::QuitSignals::SaveGrace);
         EXPECT_LT(exitTime, Platform::QuitSignals::ExitBound);
+    }
+}
+
+TEST_F(MainLoopTest, AfterTheLoopsLastSaveAnExitThatHangsIsEndedAfterAGraceAndOneThatDoesNotEndsItself) {
+    using Clock = std::chrono::steady_clock;
+    struct Case {
+        std::chrono::milliseconds saveTime;
+        /// Whether what comes after the loop hangs, as windows torn down on a display that has frozen do.
+        bool isHanging;
+    };
+    for (const auto& [saveTime, isHanging] :
+         {Case{std::chrono::milliseconds(0), true}, Case{std::chrono::milliseconds(2000), true},
+          Case{std::chrono::milliseconds(2000), false}}) {
+        SCOPED_TRACE(fmt::format("{} ms, {}", saveTime.count(), isHanging ? "hanging" : "not hanging"));
+        std::atomic<int> endedBy = 0;
+        std::atomic<Clock::time_point> ended;
+        Clock::time_point signalled;
+        Clock::time_point saved;
+        {
+            Platform::QuitSignals quitSignals([&](int number) {
+                ended = Clock::now();
+                endedBy = number;
+            });
+            const auto player = Engine::GameObject::Create("Player")->AddComponent<Engine::Component>();
+            player->Invoke(
+                [&] {
+                    signalled = Clock::now();
+                    quitSignals.Test_Send(SIGTERM);
+                },
+                0);
+            // Only a fault waits this long; the window then closes, so that the test fails and does not hang.
+            player->Invoke([&] { stage().window().close(); }, 30);
+
+            Platform::RunMainLoop(stage(), quitSignals, [&] {
+                std::this_thread::sleep_for(saveTime);
+                saved = Clock::now();
+            });
+            const auto until = Clock::now() + 3 * Platform::QuitSignals::ExitBound;
+            while (isHanging && endedBy == 0 && Clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+
+        if (!isHanging) {
+            // A slow disk on a display that answers: the loop's save and its end have all the time they need.
+            EXPECT_EQ(endedBy, 0);
+            continue;
+        }
+        EXPECT_EQ(endedBy, SIGTERM);
+        EXPECT_GE(ended.load() - saved, Platform::QuitSignals::SaveGrace);
+        EXPECT_LT(ended.load() - signalled, Platform::QuitSignals::ExitBound);
     }
 }
 
