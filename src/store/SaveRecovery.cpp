@@ -179,7 +179,7 @@ SaveRecovery::Choice SaveRecovery::GoOn() {
                 fmt::format("The save before cannot take the save's place, and the game goes on from it "
                             "where it is: {}",
                             error.what()));
-            return {.goneOn = GoneOn::InMemory, .isNameEmpty = true};
+            return {.goneOn = GoneOn::InMemory};
         }
     }
 
@@ -211,10 +211,9 @@ SaveRecovery::Choice SaveRecovery::GoOn() {
             told_ = Recovered::LoneSpareLeft{.spare = lone.spare};
         }
     }
-    return {
-        .goneOn = GoneOn::SaveArrived,
-        .chosen = Chosen{.store = arrived.store, .isNewPlayer = !arrived.isExist, .isNameEmpty = isNameEmpty},
-        .isNameEmpty = isNameEmpty};
+    return {.goneOn = GoneOn::SaveArrived,
+            .chosen =
+                Chosen{.store = arrived.store, .isNewPlayer = !arrived.isExist, .isNameEmpty = isNameEmpty}};
 }
 
 SaveRecovery::Choice SaveRecovery::StartOver() {
@@ -228,10 +227,7 @@ SaveRecovery::Choice SaveRecovery::StartOver() {
     }
     loneSpare_.reset();
     Log::Info(fmt::format("The player starts over; the save before is kept as {}", kept.string()));
-    return {.goneOn = GoneOn::InPlace,
-            .keptAs = kept,
-            .chosen = Chosen{.store = NewPlayers().store},
-            .isNameEmpty = true};
+    return {.goneOn = GoneOn::InPlace, .keptAs = kept, .chosen = Chosen{.store = NewPlayers().store}};
 }
 
 std::filesystem::path SaveRecovery::KeepLoneSpare(const LoneSpare& lone) const {

@@ -78,11 +78,10 @@ public:
         /// It could not be renamed and stays where it is; the game goes on from its store, and its saves say
         /// why they fail if they do.
         InMemory,
-        /// A save arrived at the save's name meanwhile, and the game goes on from it as a start would, which
-        /// `Take` tells: if it is good, the spare is kept under a name of its own; if it is damaged, it is
-        /// set
-        /// aside and the spare opened in its place. One that cannot be read throws, and nothing is written
-        /// over it.
+        /// A save arrived at the save's name meanwhile, and the game goes on from it as a start would,
+        /// which `Take` tells: if it is good, the spare is kept under a name of its own; if it is damaged,
+        /// it is set aside and the spare opened in its place. One that cannot be read throws, and nothing
+        /// is written over it.
         SaveArrived,
     };
 
@@ -91,10 +90,9 @@ public:
         GoneOn goneOn = GoneOn::InPlace;
         /// Where the spare is kept, if the player started over and it could be.
         std::optional<std::filesystem::path> keptAs;
-        /// The store to play in place of the spare's, if another.
+        /// The store to play in place of the spare's, if another. Without one, the save's name stands empty
+        /// only where the game goes on in memory.
         std::optional<Chosen> chosen;
-        /// Whether the save's name stands empty, as for `Chosen`.
-        bool isNameEmpty = false;
     };
 
     /// `save` is the save's name in the data folder.

@@ -54,8 +54,8 @@ void SqlManager::Play(const SaveRecovery::Chosen& chosen) {
 }
 
 void SqlManager::Follow(const SaveRecovery::Choice& done) {
-    if (done.chosen) Play(*done.chosen);
-    isNameEmpty_ = done.isNameEmpty;
+    if (done.chosen) return Play(*done.chosen);
+    isNameEmpty_ = done.goneOn == SaveRecovery::GoneOn::InMemory;
 }
 
 void SqlManager::BeginNewPlayerPreferences() {
