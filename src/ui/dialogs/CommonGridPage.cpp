@@ -21,8 +21,8 @@ void CommonGridPage::OnOpen(CommonGridPageArg arg) {
     SetButtons("content/list", std::move(arg.options));
 
     SetPassesTaps(static_cast<bool>(arg.hubButton));
-    // The shade closes the menu as the press begins, and lets the press go on unless this has turned that
-    // off.
+    // The shade of a menu on the hub closes it as the press begins, and then lets the press go on to the hub,
+    // unless the press is on the hub's button.
     SetButtonAction("mask", [this, hubButton = std::move(arg.hubButton)] {
         if (IsUnderPointer(hubButton)) SetPassesTaps(false);
         CloseCurPage();
