@@ -62,6 +62,6 @@ tell &
 teller=$!
 status=0
 for job in "${jobs[@]}"; do wait "$job" || status=1; done
-kill $teller
+kill $teller 2>/dev/null || true
 wait $teller || true
 exit $status
