@@ -3,7 +3,11 @@
 
 set(XIANYUN_ASSETS ${PROJECT_SOURCE_DIR}/assets)
 xianyun_link_folder(${XIANYUN_ASSETS} ${PROJECT_BINARY_DIR}/share/xianyun)
-install(DIRECTORY ${XIANYUN_ASSETS}/ DESTINATION share/xianyun PATTERN SensitiveWords.txt EXCLUDE)
+install(DIRECTORY ${XIANYUN_ASSETS}/ DESTINATION share/xianyun
+    PATTERN SensitiveWords.txt EXCLUDE PATTERN Scenes EXCLUDE PATTERN test.json EXCLUDE)
+# The templates of the demonstration scenes, and the text that one of them reads.
+install(DIRECTORY ${XIANYUN_ASSETS}/Scenes DESTINATION share/xianyun COMPONENT demos EXCLUDE_FROM_ALL)
+install(FILES ${XIANYUN_ASSETS}/test.json DESTINATION share/xianyun COMPONENT demos EXCLUDE_FROM_ALL)
 
 # The forbidden words are edited as plain text and shipped sealed with the save cipher.
 find_program(OPENSSL_PROGRAM openssl REQUIRED)

@@ -22,6 +22,7 @@ from pathlib import Path
 START_TIME = 1_749_988_800
 SECONDS_BETWEEN_RUNS = 1800
 LONGEST_PLAY = 0.1  # seconds
+TELL_EVERY = 15  # seconds between the lines that tell how far a run has come
 HERB = 1010001
 # The record kinds that are followed, and their lists in SYNC_ALL_DATA. Signing in leaves these alone.
 KINDS = {"ITEM": "items", "LEVEL": "levels"}
@@ -178,12 +179,16 @@ def main():
     # Beside the program, since the usual temporary folder may not be on a disk.
     with tempfile.TemporaryDirectory(prefix="crash-test-", dir=arguments.driver.parent) as folder:
         trial = Trial(arguments.driver, Path(folder), random.Random(), settings)
+        started = told = time.monotonic()
         try:
             trial.create_role()
             for kill in range(arguments.kills):
                 trial.restart(is_killed=True)
                 if kill % 10 == 0:
                     trial.kill_at_start_up()
+                if time.monotonic() - told >= TELL_EVERY:
+                    told = time.monotonic()
+                    print(f"{kill + 1} of {arguments.kills} kills in {told - started:.0f} s", file=sys.stderr)
             trial.restart(is_killed=False)
         except AssertionError as fault:
             sys.exit(f"FAILED: {fault}")

@@ -31,11 +31,37 @@ fuzz() {
     fi
 }
 
+# A line a minute on standard error, so that a long run shows how far it has come: each target's runs and coverage.
+tell() {
+    local gone=0 target line last waiting
+    trap 'kill $waiting 2>/dev/null; exit 0' TERM
+    while true; do
+        sleep 60 &
+        waiting=$!
+        wait $waiting
+        gone=$((gone + 60))
+        line="fuzz: $gone of $seconds s"
+        for target in "${targets[@]}"; do
+            # libFuzzer's status lines begin "#RUNS" and hold "cov: EDGES".
+            last=$(grep -a '^#[0-9]' "build/fuzz/runs/$target/log" 2>/dev/null | tail -n 1 | awk '{
+                for (i = 1; i < NF; ++i) if ($i == "cov:") cov = $(i + 1)
+                print substr($1, 2) " runs, cov " cov
+            }') || true
+            line+=", $target ${last:-starting}"
+        done
+        echo "$line" >&2
+    done
+}
+
 jobs=()
 for target in "${targets[@]}"; do
     fuzz "$target" &
     jobs+=($!)
 done
+tell &
+teller=$!
 status=0
 for job in "${jobs[@]}"; do wait "$job" || status=1; done
+kill $teller 2>/dev/null || true
+wait $teller || true
 exit $status

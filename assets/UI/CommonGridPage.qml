@@ -2,9 +2,11 @@ import QtQuick
 import "Kit"
 
 PopupPage {
+    // Set by the page: a menu that sits on the hub lets a tap beside it go on to the hub.
+    property bool passesTaps: false
+
     panelName: ""
-    // A menu: a tap beside it is meant for what lies under it.
-    shade.passesTaps: true
+    shade.passesTaps: passesTaps
 
     List {
         columns: 2

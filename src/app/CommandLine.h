@@ -18,6 +18,9 @@ struct CommandLine {
   -h, --help      print this help and exit
 )";
 
+    /// How a program ends on a command line that does not fit, having named what does not.
+    static constexpr int MisfitStatus = 2;
+
     /// `arguments` are without the program's name. Throws `std::invalid_argument` for any that do not fit.
     static CommandLine Parse(std::span<const char* const> arguments);
 

@@ -2,14 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/Desktop.h"
 #include "engine/devices/Environment.h"
 
 int main(int argc, char** argv) {
+    CommandLine commandLine;
     try {
-        const auto commandLine = CommandLine::Parse({argv + 1, argv + argc});
+        commandLine = CommandLine::Parse({argv + 1, argv + argc});
+    } catch (const std::invalid_argument& misfit) {
+        fmt::print(stderr, "xianyun: {}\n", misfit.what());
+        return CommandLine::MisfitStatus;
+    }
+    try {
         if (commandLine.wantsHelp) {
             fmt::print("{}", CommandLine::Help);
         } else if (commandLine.wantsVersion) {

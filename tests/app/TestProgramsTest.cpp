@@ -15,8 +15,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-/// The drivers and the bot, as a newcomer first meets them: their usage on standard output when asked for it,
-/// and an argument that they do not know named on standard error.
+/// The programs, as a newcomer first meets them: the usage of the drivers and the bot on standard output when
+/// asked for it, and an argument that a program does not know named on standard error, with the status 2.
 TEST(TestProgramsTest, HelpGoesToStandardOutputAndAnUnknownArgumentIsNamed) {
     const Engine::TempFolder folder;
     struct Case {
@@ -36,6 +36,11 @@ TEST(TestProgramsTest, HelpGoesToStandardOutputAndAnUnknownArgumentIsNamed) {
         {"xianyun-bot", "--help", 0, "xianyun-bot save DIR LEVEL", ""},
         {"xianyun-bot", "--bogus", 2, "", "unknown argument --bogus"},
         {"xianyun-bot", "openings 3 --bogus", 2, "", "unknown argument --bogus"},
+        {"xianyun", "--bogus", 2, "", "xianyun: unknown argument --bogus"},
+        {"xianyun", "--data-dir", 2, "", "xianyun: --data-dir needs a folder"},
+        {"xianyun-scenes", "--bogus", 2, "", "xianyun-scenes: unknown argument --bogus"},
+        {"xianyun-scenes", "NoSuchScene", 2, "", "no scene is called NoSuchScene"},
+        {"xianyun-console-map", "--bogus", 2, "", "xianyun-console-map: unknown argument --bogus"},
     };
     for (const auto& [program, arguments, status, out, error] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", program, arguments));

@@ -88,9 +88,10 @@ class DesktopTest(unittest.TestCase):
         return subprocess.run(command, env=environment(**variables), capture_output=True, text=True,
                               timeout=PATIENCE)
 
-    def assert_refuses(self, reason, *command, **variables):
+    def assert_refuses(self, reason, *command, status=1, **variables):
+        """A command line that does not fit ends with 2, and a start that fails with 1."""
         done = self.run_to_end(*command, **variables)
-        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.returncode, status)
         self.assertRegex(done.stderr, rf"\A{Path(command[0]).name}: .*{reason}.*\n\Z")
 
     def assert_refuses_in_a_window(self, reason, *command, advice, picture, **variables):
@@ -162,8 +163,8 @@ class DesktopTest(unittest.TestCase):
         (self.folder / "bin").mkdir()
         without_assets = shutil.copy(GAME, self.folder / "bin")
 
-        self.assert_refuses("--dance", GAME, "--dance")
-        self.assert_refuses("needs a folder", GAME, "--data-dir")
+        self.assert_refuses("--dance", GAME, "--dance", status=2)
+        self.assert_refuses("needs a folder", GAME, "--data-dir", status=2)
         self.assert_refuses("display", GAME, "--data-dir", self.data, DISPLAY="")
         self.assert_refuses_in_a_window("data folder", GAME, "--data-dir", self.folder / "file" / "data", advice=UNUSABLE_FOLDER,
                                         picture="refused-folder")
@@ -291,10 +292,10 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual(done.returncode, 0)
         self.assertLessEqual({"MainPage", "ChatApp", "ServerApp"}, {line.split()[0] for line in done.stdout.splitlines()})
 
-        self.assert_refuses("--list", SCENES)
-        self.assert_refuses("Nowhere", SCENES, "Nowhere")
-        self.assert_refuses("ChatTest", SCENES, "GM", "ChatTest")
-        self.assert_refuses("--port", SCENES, "ServerApp", "--port", "70000")
+        self.assert_refuses("--list", SCENES, status=2)
+        self.assert_refuses("Nowhere", SCENES, "Nowhere", status=2)
+        self.assert_refuses("ChatTest", SCENES, "GM", "ChatTest", status=2)
+        self.assert_refuses("--port", SCENES, "ServerApp", "--port", "70000", status=2)
 
         scratch = self.folder / "scratch"
         scratch.mkdir()

@@ -178,7 +178,7 @@ TEST(ConsoleMapCommandLine, PrintsItsUsageOnAskingAndRefusesAnUnknownArgument) {
                                   Not(HasSubstr("当前位置"))));
     }
     const auto [status, output] = RunWithoutTerminal("--dance");
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
     EXPECT_EQ(output, "xianyun-console-map: unknown argument --dance (try --help)\n");
 }
 

@@ -3,8 +3,9 @@ import QtQuick.Templates as T
 
 // Darkens what lies under a page and takes the taps and the wheel that miss it. It passes those taps to "mask",
 // a strip of it that no panel covers, so that a script which clicks the middle of "mask" does reach the shade.
-// A menu's shade `passesTaps`: a tap beside the menu still closes it, and then goes on to what it was aimed
-// at, so that the first tap on the hub's bottom row is not spent on a menu that is in the way.
+// A shade that `passesTaps` (that of a menu on the hub) closes its page as a press begins, and lets the press go
+// on to what it was aimed at, so that the first tap on the hub's bottom row is not spent on a menu that is in
+// the way. The page may turn `passesTaps` off while it closes, and then the press goes no further.
 Item {
     id: shade
 
@@ -43,8 +44,8 @@ Item {
 
         // Left unaccepted, the press goes on to the items under the shade.
         onPressed: mouse => {
-            mouse.accepted = false;
             mask.clicked();
+            mouse.accepted = !shade.passesTaps;
         }
     }
 }

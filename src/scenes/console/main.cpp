@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     for (const std::string_view argument : std::span(argv + 1, argv + argc)) {
         if (argument != "--help" && argument != "-h") {
             std::cerr << "xianyun-console-map: unknown argument " << argument << " (try --help)\n";
-            return EXIT_FAILURE;
+            return 2;  // as every program of the project ends on an argument that it does not know
         }
         wantsHelp = true;
     }

@@ -84,8 +84,8 @@ void OpenProgressPage(std::string title, float time, Action callback) {
     UIManager::OpenTipPage<ProgressPage>({std::move(title), time, std::move(callback)});
 }
 
-void OpenCommonGridPage(std::string title, std::vector<PageOption> options) {
-    UIManager::OpenPage<CommonGridPage>({std::move(title), std::move(options)});
+void OpenCommonGridPage(std::string title, std::vector<PageOption> options, Node hubButton) {
+    UIManager::OpenPage<CommonGridPage>({std::move(title), std::move(options), std::move(hubButton)});
 }
 
 void OpenBattlePage(PB_BATTLE_RECORD record, Action customOverAction) {

@@ -29,8 +29,9 @@ void OpenCommonNumPage(std::string title, std::function<std::vector<std::string>
                        std::function<void(int)> confirm, int minNum, int maxNum);
 /// A bar that fills over `time` seconds.
 void OpenProgressPage(std::string title, float time, Action callback);
-/// A full page, which stays open when an option is chosen.
-void OpenCommonGridPage(std::string title, std::vector<PageOption> options);
+/// A full page, which stays open when an option is chosen. `hubButton` is the hub's button that opens it, for
+/// a menu that sits on the hub: a tap beside that menu goes on to the hub.
+void OpenCommonGridPage(std::string title, std::vector<PageOption> options, Node hubButton = {});
 
 /// Closes every page and replays the battle. `customOverAction` takes the place of the result page.
 void OpenBattlePage(GameProtocol::PB_BATTLE_RECORD record, Action customOverAction = {});

@@ -269,6 +269,9 @@ TEST_F(HubJourney, EveryButtonOpensItsPage) {
         EXPECT_THAT(Pages(), ElementsAre("MainPage2", "CommonGridPage", page));
         UIManager::CloseCurPage();
     }
+    // The button that opened the menu closes it, and does nothing more.
+    Tap("MainPage2/bottom/btnBattle");
+    EXPECT_THAT(Pages(), ElementsAre("MainPage2"));
 }
 
 TEST_F(HubJourney, TheBottomRowTakesTheFirstTapBesideTheBattleMenu) {
@@ -277,7 +280,8 @@ TEST_F(HubJourney, TheBottomRowTakesTheFirstTapBesideTheBattleMenu) {
         {"bottom/btnLife", {"MainPage2", "LifePage"}},
         {"bottom/btnBag", {"MainPage2", "BagPage"}},
         {"bottom/btnRole", {"MainPage2", "RolePage"}},
-        {"bottom/btnBattle", {"MainPage2", "CommonGridPage"}},
+        // The button that opened the menu only closes it.
+        {"bottom/btnBattle", {"MainPage2"}},
         // Where nothing lies under it, the shade only closes the menu.
         {"battle/txtBattleInfo", {"MainPage2"}},
     };

@@ -254,6 +254,22 @@ TEST_F(PetsJourney, ASkillRerollSurvivesARefusalAndAnEarlyExit) {
     EXPECT_EQ(Mirrored(guid).skills(0).lv(), 1u);
 }
 
+TEST_F(PetsJourney, ATapBesideTheResetMenuOnlyClosesIt) {
+    CreateRole();
+    AddPet(1);
+    OpenPet();
+    // The menu hides the pet's page, so that the hub lies under its shade.
+    for (const auto* beside : {"bottom/btnLife", "bottom/btnBattle", "top/safeArea/avatar"}) {
+        Tap(Reset);
+        ASSERT_EQ(Pages().back(), "CommonGridPage");
+        Tap(fmt::format("MainPage2/{}", beside));
+        Wait(0.1);
+        EXPECT_THAT(Pages(), ElementsAre("MainPage2", "LifePage", "PetPage", "PetInfoPage")) << beside;
+        EXPECT_TRUE(IsShown("PetInfoPage")) << beside;
+        while (Pages().size() > 4) UIManager::CloseCurPage();
+    }
+}
+
 class LatePetsJourney : public PetsJourney {
 protected:
     LatePetsJourney() { Bot::WriteSampleSave(environment, clock, Bot::LateGame); }

@@ -25,14 +25,16 @@ PageOption MenuEntry(const char* label) {
     return {label, [] { Navigation::OpenPage<Page>(); }};
 }
 
-void OpenBattleMenu() {
-    OpenCommonGridPage("战斗", {
-                                   MenuEntry<PreBattlePage>("备战"),
-                                   MenuEntry<PetPage>("灵兽"),
-                                   MenuEntry<SkillPage>("技能"),
-                                   MenuEntry<GongFaPage>("功法"),
-                                   MenuEntry<SharePage>("刻印"),
-                               });
+void OpenBattleMenu(const Node& button) {
+    OpenCommonGridPage("战斗",
+                       {
+                           MenuEntry<PreBattlePage>("备战"),
+                           MenuEntry<PetPage>("灵兽"),
+                           MenuEntry<SkillPage>("技能"),
+                           MenuEntry<GongFaPage>("功法"),
+                           MenuEntry<SharePage>("刻印"),
+                       },
+                       button);
 }
 
 void OpenRank() {
@@ -58,7 +60,7 @@ void HubPage::BindMenus() {
     BindPage<GongFaPage>("bottom/btnGongFa");
     BindPage<SkillPage>("bottom/btnSkill");
     BindPage<TaskPage>("bottom/btnTask");
-    SetButtonAction("bottom/btnBattle", OpenBattleMenu);
+    SetButtonAction("bottom/btnBattle", [button = GetChild("bottom/btnBattle")] { OpenBattleMenu(button); });
 }
 
 void HubPage::RefreshTopBar() {
