@@ -222,7 +222,7 @@ class DesktopTest(unittest.TestCase):
                 self.data.mkdir()
                 lay_out(self.data / name)
                 # The detail names what stands there, and no system text after it.
-                self.assert_refuses_in_a_window(f"{name}, which is a {kind}$", GAME, "--data-dir", self.data,
+                self.assert_refuses_in_a_window(f"{name}: it is a {kind}$", GAME, "--data-dir", self.data,
                                                 advice=advice, picture=picture)
 
     def test_a_quit_signal_ends_a_start_that_waits(self):
