@@ -36,6 +36,7 @@ Window {
     property string heading
     property string advice
     property string detail
+    property string detailLabel
     property string button
 
     color: "#0b1117"
@@ -89,14 +90,29 @@ Window {
             width: parent.width
             wrapMode: Text.Wrap
         }
-        Text {
-            color: "#8fa0a8"
-            font.pixelSize: 16
-            objectName: "detail"
-            text: root.detail
-            textFormat: Text.PlainText
+        // The system's own words, in English, under a label that says whose they are.
+        Column {
+            objectName: "details"
+            spacing: 4
             width: parent.width
-            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+
+            Text {
+                color: "#8fa0a8"
+                font.pixelSize: 16
+                objectName: "detailLabel"
+                text: root.detailLabel
+                textFormat: Text.PlainText
+                width: parent.width
+            }
+            Text {
+                color: "#8fa0a8"
+                font.pixelSize: 16
+                objectName: "detail"
+                text: root.detail
+                textFormat: Text.PlainText
+                width: parent.width
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            }
         }
         Item {
             height: 60
@@ -209,13 +225,17 @@ void FitOnScreen(QQuickWindow& window) {
     auto& detail = Child(window, "detail");
     auto& advice = Child(window, "advice");
     BreakAtPauses(advice, advice.property("text").toString());
-    // The column stacks its items again only when it is next polished, and the window's height follows it.
+    // The columns stack their items again only when they are next polished, the inner first, and the
+    // window's height follows them.
+    auto& details = Child(window, "details");
     const auto excess = [&] {
+        details.ensurePolished();
         column.ensurePolished();
         return window.height() - room.height();
     };
     FoldInto(detail, std::clamp(LinesWithout(detail, excess()), FewestDetailLines, MostDetailLines));
     if (excess() > 0) advice.setProperty("maximumLineCount", std::max(1, LinesWithout(advice, excess())));
+    details.ensurePolished();
     column.ensurePolished();
     window.setPosition(room.center() - QPoint(window.width() / 2, window.height() / 2));
     for (const auto& line : advice.property("text").toString().split(u'\n'))
@@ -257,6 +277,7 @@ RefusalWindow::RefusalWindow(const std::string& advice, const std::string& detai
         {"heading", QString(Heading)},
         {"advice", QString::fromStdString(advice)},
         {"detail", QString::fromStdString(detail)},
+        {"detailLabel", QString(DetailLabel)},
         {"button", QString(Button)},
     }));
     window_.reset(qobject_cast<QQuickWindow*>(root.get()));

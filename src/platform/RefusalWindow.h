@@ -31,8 +31,10 @@ class RefusalWindow {
 public:
     static constexpr const char* Heading = "闲云录未能启动";
     static constexpr const char* Button = "知道了";
+    /// Over the detail, which is the system's message in English.
+    static constexpr const char* DetailLabel = "系统给出的详细信息：";
     /// For an error that brings no advice of its own.
-    static constexpr const char* AnyTrouble = "游戏在启动时遇到了问题,原因写在下面。";
+    static constexpr const char* AnyTrouble = "游戏在启动时遇到了问题，原因写在下面。";
 
     /// `detail` is the message that also goes to standard error.
     RefusalWindow(const std::string& advice, const std::string& detail);

@@ -29,7 +29,7 @@ SLACK = 3
 ADVICE_RULE = "xianyun.refusal.debug"
 ADVICE_LOG = "[info] Qt: advice "
 # The advice on an error that brings none of its own, and on a data folder that cannot be used.
-ANY_TROUBLE = "游戏在启动时遇到了问题,原因写在下面。"
+ANY_TROUBLE = "游戏在启动时遇到了问题，原因写在下面。"
 UNUSABLE_FOLDER = "存放存档的数据文件夹无法使用。请确认它是一个可以写入的文件夹。"
 
 

@@ -51,6 +51,8 @@ TEST_F(RefusalWindowTest, SaysWhyAndEndsOnItsButtonOnItsCloseAndOnAQuitSignal) {
             wasShown = QTest::qWaitForWindowExposed(&window);
             EXPECT_EQ(TextOf(window, "heading"), Platform::RefusalWindow::Heading);
             EXPECT_EQ(TextOf(window, "advice"), "另一个闲云录正在使用这份存档。");
+            // The detail is the system's, in English, and says so.
+            EXPECT_EQ(TextOf(window, "detailLabel"), "系统给出的详细信息：");
             EXPECT_EQ(TextOf(window, "detail"), "another copy holds /data");
             end(window, quitSignals);
         });
@@ -121,7 +123,7 @@ const std::vector<std::vector<QString>> Sentences = {
      "再打开游戏。"},
     {"数据文件夹里的存档 ", "PlayerData.bytes ", "是一个链接,", "它指向的是一个设备文件,",
      "不是游戏能读的文件。", "请把这个链接移开,", "再打开游戏。"},
-    {"游戏在启动时遇到了问题,", "原因写在下面。"},
+    {"游戏在启动时遇到了问题，", "原因写在下面。"},
 };
 
 QString Trimmed(const QString& text) {
