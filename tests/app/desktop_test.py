@@ -153,7 +153,7 @@ class DesktopTest(unittest.TestCase):
     def test_a_second_copy_is_refused_until_the_first_is_gone(self):
         first = self.start()
         self.assert_refuses_in_a_window("another copy", GAME, "--data-dir", self.data,
-                                        advice="另一个闲云录正在使用这份存档。请先关掉那个窗口,再打开游戏。", picture="refused-held")
+                                        advice="另一个闲云录正在使用这份存档。请先关掉那个窗口，再打开游戏。", picture="refused-held")
         first.stop(signal.SIGKILL)
         self.assertEqual(self.start().stop(signal.SIGTERM), 0)
 
