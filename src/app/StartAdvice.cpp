@@ -93,7 +93,7 @@ std::optional<FolderAdvice> DataFolderAdvice(const std::exception& error,
     }
     told.advice += "，再打开游戏。";
     // Without the spare, the game starts as for a new player.
-    if (isSpareToMove) told.advice += "若想重新开始，也可以把上一次的存档移开。";
+    if (isSpareToMove) told.advice += "\n若想重新开始，也可以把上一次的存档移开。";
     return told;
 } catch (const std::exception&) {
     // The general sentence is better than a refusal that fails while it is put together.

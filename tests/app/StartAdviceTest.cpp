@@ -123,7 +123,7 @@ TEST(StartAdviceTest, AFileThatCannotBeReadIsNamedWithAStepThatThePlayerCanTake)
     const auto in = "数据文件夹 " + data.string() + " 里的";
     const std::string allowReading = " 不允许游戏读取。请让游戏有读取它的权限，再打开游戏。";
     // Without the spare, the game starts as for a new player.
-    const std::string orStartOver = "若想重新开始，也可以把上一次的存档移开。";
+    const std::string orStartOver = "\n若想重新开始，也可以把上一次的存档移开。";
     const Refusal refusals[] = {
         {"PlayerData.bytes", EACCES, false, "Permission denied", in + "存档 PlayerData.bytes" + allowReading},
         {"PlayerData.bytes.tmp", EACCES, true, "Permission denied",
@@ -207,7 +207,7 @@ TEST(StartAdviceTest, EveryFileThatStopsTheStartIsNamedTheSaveFirst) {
          [&] { std::ofstream{data / "PlayerData.bytes.tmp"} << "{}"; },
          true,
          in + "上一次的存档 PlayerData.bytes.tmp 不允许游戏读取。请让游戏有读取它的权限。" +
-             pipedPreferences + "若想重新开始，也可以把上一次的存档移开。",
+             pipedPreferences + "\n若想重新开始，也可以把上一次的存档移开。",
          {line("PlayerData.bytes.tmp", "Permission denied"), line("Preferences.json", "it is a named pipe")}},
         // The start does not read the spare beside a save.
         {"a spare that may not be read beside a save",
