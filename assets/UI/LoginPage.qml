@@ -53,8 +53,11 @@ Item {
             width: 520
             y: 1620
         }
-        // In the button's place where there is no login, what the player can do.
+        // In the button's place where there is no login, what the player can do. It grows upwards, so that a
+        // long cause keeps its last line, the folder, on the screen.
         Label {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 80
             anchors.horizontalCenter: parent.horizontalCenter
             elide: Text.ElideNone
             horizontalAlignment: Text.AlignHCenter
@@ -63,7 +66,6 @@ Item {
             visible: false
             width: 960
             wrapMode: Text.Wrap
-            y: 1480
         }
     }
 }

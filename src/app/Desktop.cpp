@@ -41,16 +41,20 @@ bool PlayOnDesktop(std::optional<std::filesystem::path> dataFolder, const Action
         Platform::RunMainLoop(stage, quitSignals, App::SaveNow);
     } catch (const std::exception& error) {
         if (hasStarted) throw;
-        // A terminal shows the reason at once, not only once the window has been closed.
-        fmt::print(stderr, "{}: {}\n", program_invocation_short_name, error.what());
-        // Started from the desktop's menu, the player has no terminal to read the reason in.
         // A scratch folder that could not be made leaves no data folder to advise on.
         const auto advice = dataFolder ? DataFolderAdvice(error, *dataFolder) : std::nullopt;
-        if (advice) {
-            Platform::ShowRefusal(Platform::StartRefusal(error.what(), *advice), quitSignals);
-        } else {
+        // A terminal shows the reason at once, not only once the window has been closed, and with it every
+        // other file that would stop the next start, in the window's order.
+        const auto lines = advice ? advice->lines : std::vector<std::string>{error.what()};
+        for (const auto& line : lines) fmt::print(stderr, "{}: {}\n", program_invocation_short_name, line);
+        // Started from the desktop's menu, the player has no terminal to read the reason in.
+        if (!advice) {
             Platform::ShowRefusal(error, quitSignals);
+            return false;
         }
+        std::string detail;
+        for (const auto& line : lines) detail += (detail.empty() ? "" : "\n") + line;
+        Platform::ShowRefusal(Platform::StartRefusal(detail, advice->advice, advice->folder), quitSignals);
         return false;
     }
     return true;

@@ -2,14 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <cerrno>
-
 #include "engine/files/Files.h"
 #include "store/SqlManager.h"
+#include "ui/text/FileText.h"
 
 namespace {
 
-using Engine::Files::Unfit;
 using Engine::Files::Unreadable;
 
 bool IsIn(const std::filesystem::path& file, const std::filesystem::path& folder) {
@@ -17,84 +15,86 @@ bool IsIn(const std::filesystem::path& file, const std::filesystem::path& folder
     return std::filesystem::equivalent(file.parent_path(), folder, error);
 }
 
-/// The name of the spare that a start reads where there is no save: beside the file that the save's name
-/// leads to. A save's name that leads nowhere, such as a link to itself, has no spare that a start reads.
+/// A file that stops the start: what the player is told of it, and the file layer's line.
+struct Stop {
+    FileTrouble trouble;
+    std::string line;
+};
+
+/// The name of the spare that a start reads where there is no save, if it lies in the data folder: beside
+/// the file that the save's name leads to. A save's name that leads nowhere, such as a link to itself, has
+/// none.
 std::optional<std::filesystem::path> SpareName(const std::filesystem::path& dataFolder) {
     try {
-        return Engine::Files::SpareBeside(dataFolder / SqlManager::SaveName).filename();
-    } catch (const std::system_error&) {
-        return std::nullopt;
+        const auto spare = Engine::Files::SpareBeside(dataFolder / SqlManager::SaveName);
+        if (IsIn(spare, dataFolder)) return spare.filename();
+    } catch (const std::exception&) {
     }
+    return std::nullopt;
 }
 
-/// The file's name after what it is to the player. The lock is opened, never read, and the spare is read only
-/// where there is no save, as a plain file.
-std::string UseAndName(const std::filesystem::path& file, const std::filesystem::path& dataFolder) {
-    const auto name = file.filename().string();
-    if (name == SqlManager::SaveName) return "存档 " + name;
-    if (name == SpareName(dataFolder)) return "上一次的存档 " + name;
-    if (name == "Preferences.json") return "设置文件 " + name;
-    return "文件 " + name;
-}
+/// The files that stop the start, in the order in which it reads them: the save, the spare where there is no
+/// save, and the preferences. The file of `error` is told by it, and each other is read again.
+std::vector<Stop> StopsBeside(const Unreadable& error, const std::filesystem::path& dataFolder) {
+    std::vector<Stop> stops;
+    const auto tell = [&](const Unreadable& unreadable) {
+        stops.push_back({TroubleOf(unreadable, dataFolder), unreadable.what()});
+    };
+    bool isErrorTold = false;
+    // Whether the file of that name holds bytes or stops the start, as `read` reads it.
+    const auto look = [&](const std::filesystem::path& name, auto read) {
+        if (name == error.file().filename()) {
+            isErrorTold = true;
+            tell(error);
+            return true;
+        }
+        try {
+            return read(dataFolder / name).has_value();
+        } catch (const Unreadable& unreadable) {
+            tell(unreadable);
+            return true;
+        }
+    };
+    const auto read = [](const std::filesystem::path& file) { return Engine::Files::Read(file); };
+    const auto readPlain = [](const std::filesystem::path& file) { return Engine::Files::ReadPlain(file); };
 
-/// What stands there, as the end of "是一个…".
-const char* KindOf(Unfit::Kind kind) {
-    switch (kind) {
-        case Unfit::Kind::Folder: return "文件夹";
-        case Unfit::Kind::Pipe: return "管道";
-        case Unfit::Kind::Socket: return "套接字";
-        case Unfit::Kind::Device: return "设备文件";
-        case Unfit::Kind::TooLarge: break;
+    const bool isThereASave = look(SqlManager::SaveName, read);
+    const auto spare = SpareName(dataFolder);
+    if (spare && (!isThereASave || *spare == error.file().filename())) look(*spare, readPlain);
+    look("Preferences.json", read);
+    // Any other file, such as one that a link leads out of the folder to, is told alone.
+    if (!isErrorTold) {
+        stops.clear();
+        tell(error);
     }
-    return "文件";
-}
-
-std::string UnfitAdvice(const Unfit& unfit, const std::string& file, bool isLink) {
-    const auto bound = Engine::Files::ReadBound >> 20;
-    const auto what = unfit.kind() == Unfit::Kind::TooLarge
-                          // A space that never breaks keeps the size on one line.
-                          ? fmt::format("大于 {}\u00a0MiB,不像是游戏写下的", bound)
-                          : fmt::format("是一个{},不是游戏能读的文件", KindOf(unfit.kind()));
-    if (isLink) {
-        const auto target = unfit.kind() == Unfit::Kind::TooLarge ? "的文件" : "的";
-        return fmt::format("数据文件夹里的{} 是一个链接,它指向{}{}。请把这个链接移开,再打开游戏。", file,
-                           target, what);
-    }
-    return fmt::format("数据文件夹里的{} {}。请把它移开,再打开游戏。", file, what);
-}
-
-/// Why a file that is a file could not be read, and what the player can do about it.
-std::string UnreadableAdvice(const Unreadable& unreadable, const std::string& file) {
-    switch (unreadable.code().value()) {
-        case EACCES:
-        case EPERM:
-            return fmt::format("数据文件夹里的{} 不允许游戏读取。请让游戏有读取它的权限,再打开游戏。", file);
-        case EIO:
-            return fmt::format("数据文件夹里的{} 读不出来,磁盘报告了错误。请检查这块磁盘,再打开游戏。", file);
-        case ELOOP:
-            return fmt::format(
-                "数据文件夹里的{} 是一个链接,它绕成了一个圈,指不到任何文件。请把这个链接移开,再打开游戏。",
-                file);
-    }
-    return fmt::format("数据文件夹里的{} 无法读取,系统给出的原因是“{}”。请先解决这个问题,再打开游戏。", file,
-                       unreadable.code().message());
+    return stops;
 }
 
 }  // namespace
 
-std::optional<std::string> DataFolderAdvice(const std::exception& error,
-                                            const std::filesystem::path& dataFolder) noexcept try {
+std::optional<FolderAdvice> DataFolderAdvice(const std::exception& error,
+                                             const std::filesystem::path& dataFolder) noexcept try {
     const auto* const unreadable = dynamic_cast<const Unreadable*>(&error);
     if (!unreadable || !IsIn(unreadable->file(), dataFolder)) return std::nullopt;
 
-    const auto file = UseAndName(unreadable->file(), dataFolder);
-    if (const auto* const unfit = dynamic_cast<const Unfit*>(unreadable)) {
-        std::error_code status;
-        const bool isLink =
-            std::filesystem::is_symlink(std::filesystem::symlink_status(unfit->file(), status));
-        return UnfitAdvice(*unfit, file, isLink);
+    FolderAdvice told{.folder = FolderShown(dataFolder)};
+    bool isSpareToMove = false;
+    for (const auto& [trouble, line] : StopsBeside(*unreadable, dataFolder)) {
+        // Spaces around the folder and the file's name let a line break there, where a reader pauses.
+        if (told.lines.empty()) {
+            told.advice = fmt::format("数据文件夹 {} 里的", told.folder);
+        } else {
+            // Each further file on a line of its own.
+            told.advice += "。\n那里的";
+        }
+        told.advice += fmt::format("{} {}。请{}", trouble.file, trouble.what, trouble.step);
+        told.lines.push_back(line);
+        isSpareToMove = isSpareToMove || (trouble.isSpare && !trouble.isMovedAside);
     }
-    return UnreadableAdvice(*unreadable, file);
+    told.advice += "，再打开游戏。";
+    // Without the spare, the game starts as for a new player.
+    if (isSpareToMove) told.advice += "\n若想重新开始，也可以把上一次的存档移开。";
+    return told;
 } catch (const std::exception&) {
     // The general sentence is better than a refusal that fails while it is put together.
     return std::nullopt;

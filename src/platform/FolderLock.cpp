@@ -26,7 +26,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor_);
         throw StartRefusal("another copy of the game is using the data folder " + folder.string(),
-                           "另一个闲云录正在使用这份存档。请先关掉那个窗口,再打开游戏。");
+                           "另一个闲云录正在使用这份存档。请先关掉那个窗口，再打开游戏。");
     }
 }
 

@@ -36,6 +36,7 @@ Window {
     property string heading
     property string advice
     property string detail
+    property string detailLabel
     property string button
 
     color: "#0b1117"
@@ -62,7 +63,7 @@ Window {
         spacing: 16
         width: root.width - 2 * x
         x: 44
-        y: 34
+        y: 28
 
         Text {
             color: "#e8d5a0"
@@ -89,14 +90,29 @@ Window {
             width: parent.width
             wrapMode: Text.Wrap
         }
-        Text {
-            color: "#8fa0a8"
-            font.pixelSize: 16
-            objectName: "detail"
-            text: root.detail
-            textFormat: Text.PlainText
+        // The system's own words, in English, under a label that says whose they are.
+        Column {
+            objectName: "details"
+            spacing: 4
             width: parent.width
-            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+
+            Text {
+                color: "#8fa0a8"
+                font.pixelSize: 16
+                objectName: "detailLabel"
+                text: root.detailLabel
+                textFormat: Text.PlainText
+                width: parent.width
+            }
+            Text {
+                color: "#8fa0a8"
+                font.pixelSize: 16
+                objectName: "detail"
+                text: root.detail
+                textFormat: Text.PlainText
+                width: parent.width
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            }
         }
         Item {
             height: 60
@@ -141,9 +157,9 @@ Window {
 // title bar.
 constexpr int Margin = 40;
 // The lines of the detail that a long one is cut to, and the fewest, on a small screen, before the advice
-// gives way too. All of it goes to standard error.
+// gives way too: one, since the advice is what the player acts on. All of it goes to standard error.
 constexpr int MostDetailLines = 10;
-constexpr int FewestDetailLines = 4;
+constexpr int FewestDetailLines = 1;
 
 QQuickItem& Child(const QQuickWindow& window, const char* name) {
     auto* const item = window.findChild<QQuickItem*>(name);
@@ -171,9 +187,10 @@ void FoldInto(QQuickItem& item, int lines) {
     item.setProperty("text", QString::fromStdU32String(Elide::Middle(whole, fits)));
 }
 
-/// Where a reader pauses: a piece of a sentence ends after one of these, or at its end.
+/// Where a reader pauses: a piece of a sentence ends after one of these, or at its end. A line always ends
+/// after a line break.
 bool IsPause(QChar character) {
-    return QStringView(u" ,，。;；!！?？").contains(character);
+    return QStringView(u" ,，。;；!！?？\n").contains(character);
 }
 
 /// `sentence` cut after each pause.
@@ -199,23 +216,41 @@ qreal WidthOf(const QString& line, const QFont& font) {
     return laidOut.naturalTextWidth();
 }
 
+/// `folder` within the advice, if it is there, with names left out of its middle until it fits a line.
+QString WithFolderFitted(const QQuickItem& advice, const QString& folder) {
+    const auto text = advice.property("text").toString();
+    const auto at = folder.isEmpty() ? -1 : text.indexOf(folder);
+    if (at < 0) return text;
+    const auto font = advice.property("font").value<QFont>();
+    const auto room = advice.width();
+    const auto fits = [&](std::u32string_view line) {
+        return WidthOf(QString::fromStdU32String(std::u32string(line)), font) <= room;
+    };
+    const auto fitted = QString::fromStdU32String(Elide::Path(folder.toStdU32String(), fits));
+    return QString(text).replace(at, folder.size(), fitted);
+}
+
 /// Folds what the window quotes until it fits the free area of its screen, and puts it in the middle of it.
 /// The heading and the button never give way; the detail does first, down to a few lines, then the advice.
-void FitOnScreen(QQuickWindow& window) {
+void FitOnScreen(QQuickWindow& window, const QString& folder) {
     if (!window.screen()) return;
     const auto room = window.screen()->availableGeometry().marginsRemoved({Margin, Margin, Margin, Margin});
     if (window.width() > room.width()) window.setWidth(std::max(room.width(), 1));
     auto& column = Child(window, "column");
     auto& detail = Child(window, "detail");
     auto& advice = Child(window, "advice");
-    BreakAtPauses(advice, advice.property("text").toString());
-    // The column stacks its items again only when it is next polished, and the window's height follows it.
+    BreakAtPauses(advice, WithFolderFitted(advice, folder));
+    // The columns stack their items again only when they are next polished, the inner first, and the
+    // window's height follows them.
+    auto& details = Child(window, "details");
     const auto excess = [&] {
+        details.ensurePolished();
         column.ensurePolished();
         return window.height() - room.height();
     };
     FoldInto(detail, std::clamp(LinesWithout(detail, excess()), FewestDetailLines, MostDetailLines));
     if (excess() > 0) advice.setProperty("maximumLineCount", std::max(1, LinesWithout(advice, excess())));
+    details.ensurePolished();
     column.ensurePolished();
     window.setPosition(room.center() - QPoint(window.width() / 2, window.height() / 2));
     for (const auto& line : advice.property("text").toString().split(u'\n'))
@@ -240,11 +275,15 @@ void BreakAtPauses(QQuickItem& text, const QString& sentence) {
             line.clear();
         }
         line += piece;
+        if (line.endsWith(u'\n')) {
+            laidOut += line;
+            line.clear();
+        }
     }
     text.setProperty("text", laidOut + line);
 }
 
-RefusalWindow::RefusalWindow(const std::string& advice, const std::string& detail)
+RefusalWindow::RefusalWindow(const std::string& advice, const std::string& detail, const std::string& folder)
     : engine_(std::make_unique<QQmlEngine>()) {
     QQmlComponent component(engine_.get());
     component.setData(Look, QUrl());
@@ -257,12 +296,13 @@ RefusalWindow::RefusalWindow(const std::string& advice, const std::string& detai
         {"heading", QString(Heading)},
         {"advice", QString::fromStdString(advice)},
         {"detail", QString::fromStdString(detail)},
+        {"detailLabel", QString(DetailLabel)},
         {"button", QString(Button)},
     }));
     window_.reset(qobject_cast<QQuickWindow*>(root.get()));
     if (!window_) throw cannotDraw();
     root.release();
-    FitOnScreen(*window_);
+    FitOnScreen(*window_, QString::fromStdString(folder));
 }
 
 RefusalWindow::~RefusalWindow() {
@@ -287,7 +327,9 @@ void ShowRefusal(const std::exception& error, QuitSignals& quitSignals) {
     const auto* const refusal = dynamic_cast<const StartRefusal*>(&error);
     // The caller has printed the reason before this, so a window that fails only adds a line to the log.
     try {
-        RefusalWindow(refusal ? refusal->advice() : RefusalWindow::AnyTrouble, error.what()).Run(quitSignals);
+        RefusalWindow(refusal ? refusal->advice() : RefusalWindow::AnyTrouble, error.what(),
+                      refusal ? refusal->folder() : std::string())
+            .Run(quitSignals);
     } catch (const std::exception& failure) {
         Engine::Log::Error(std::string("The refusal window could not be shown: ") + failure.what());
     }

@@ -29,7 +29,7 @@ SLACK = 3
 ADVICE_RULE = "xianyun.refusal.debug"
 ADVICE_LOG = "[info] Qt: advice "
 # The advice on an error that brings none of its own, and on a data folder that cannot be used.
-ANY_TROUBLE = "游戏在启动时遇到了问题,原因写在下面。"
+ANY_TROUBLE = "游戏在启动时遇到了问题，原因写在下面。"
 UNUSABLE_FOLDER = "存放存档的数据文件夹无法使用。请确认它是一个可以写入的文件夹。"
 
 
@@ -121,13 +121,13 @@ class DesktopTest(unittest.TestCase):
         self.assertRegex(log, rf"\A{Path(command[0]).name}: .*{reason}.*\n\Z")
 
     def assert_broken_at_pauses(self, lines, advice):
-        """The window's lines make up the advice, and break only after a space, which the break replaces, or after a
-        comma or a full stop."""
+        """The window's lines make up the advice, and break only after a space, which the break replaces, after a
+        comma or a full stop, or where the advice breaks its line itself."""
         rest = advice
         for line in lines[:-1]:
             self.assertTrue(rest.startswith(line), f"{line!r} is not the next line of {advice!r}")
             rest = rest[len(line):]
-            if rest.startswith(" "):
+            if rest.startswith((" ", "\n")):
                 rest = rest[1:]
             else:
                 self.assertIn(line[-1:], ",，。", f"{line!r} breaks inside a piece of {advice!r}")
@@ -154,7 +154,7 @@ class DesktopTest(unittest.TestCase):
     def test_a_second_copy_is_refused_until_the_first_is_gone(self):
         first = self.start()
         self.assert_refuses_in_a_window("another copy", GAME, "--data-dir", self.data,
-                                        advice="另一个闲云录正在使用这份存档。请先关掉那个窗口,再打开游戏。", picture="refused-held")
+                                        advice="另一个闲云录正在使用这份存档。请先关掉那个窗口，再打开游戏。", picture="refused-held")
         first.stop(signal.SIGKILL)
         self.assertEqual(self.start().stop(signal.SIGTERM), 0)
 
@@ -203,28 +203,33 @@ class DesktopTest(unittest.TestCase):
             with socket.socket(socket.AF_UNIX) as listener:
                 listener.bind(str(name))
 
-        save = "数据文件夹里的存档 PlayerData.bytes "
-        preferences = "数据文件夹里的设置文件 Preferences.json "
-        unreadable = ",不是游戏能读的文件。请把它移开,再打开游戏。"
+        # The sentence says where the data folder is.
+        save = f"数据文件夹 {self.data} 里的存档 PlayerData.bytes "
+        preferences = f"数据文件夹 {self.data} 里的设置文件 Preferences.json "
+        unreadable = "，不是游戏能读的文件。请把它移开，再打开游戏。"
         layouts = [
             ("PlayerData.bytes", os.mkfifo, "named pipe", f"{save}是一个管道{unreadable}", "refused-pipe"),
             ("PlayerData.bytes", lambda name: os.symlink("/dev/zero", name), "device",
-             f"{save}是一个链接,它指向的是一个设备文件,不是游戏能读的文件。请把这个链接移开,再打开游戏。", "refused-device"),
+             f"{save}是一个链接，它指向的是一个设备文件，不是游戏能读的文件。请把这个链接移开，再打开游戏。", "refused-device"),
             ("PlayerData.bytes", os.mkdir, "folder", f"{save}是一个文件夹{unreadable}", "refused-folder-save"),
             ("Preferences.json", os.mkfifo, "named pipe", f"{preferences}是一个管道{unreadable}", "refused-preferences"),
             ("Preferences.json", bind_socket, "socket", f"{preferences}是一个套接字{unreadable}", "refused-socket"),
-            # The sentence once looked for the spare behind a save's name that leads back to itself, and failed.
+            # The start stops at the preferences, but the save would stop the next: both are named, the save first.
             ("Preferences.json", lambda name: (os.mkfifo(name), os.symlink("PlayerData.bytes", self.data / "PlayerData.bytes")),
-             "named pipe", f"{preferences}是一个管道{unreadable}", "refused-preferences-beside-a-looping-save"),
+             "named pipe", f"{save}是一个链接，它绕成了一个圈，指不到任何文件。请把这个链接移开。"
+                           f"\n那里的设置文件 Preferences.json 是一个管道{unreadable}",
+             "refused-preferences-beside-a-looping-save"),
         ]
         for name, lay_out, kind, advice, picture in layouts:
             with self.subTest(picture):
                 shutil.rmtree(self.data, ignore_errors=True)
                 self.data.mkdir()
                 lay_out(self.data / name)
-                # The detail names what stands there, and no system text after it.
-                self.assert_refuses_in_a_window(f"{name}, which is a {kind}$", GAME, "--data-dir", self.data,
-                                                advice=advice, picture=picture)
+                # The detail names what stands there, and no system text after it, and each file on a line.
+                reason = f"{name}: it is a {kind}$"
+                if picture.endswith("looping-save"):
+                    reason = f"PlayerData.bytes: Too many levels of symbolic links\nxianyun: cannot read .*/{reason}"
+                self.assert_refuses_in_a_window(reason, GAME, "--data-dir", self.data, advice=advice, picture=picture)
 
     def test_a_quit_signal_ends_a_start_that_waits(self):
         """A display that takes the connection and never answers holds the start; a signal still ends it."""

@@ -420,8 +420,7 @@ TEST_F(FilesTest, OnlyARegularFileWithinTheBoundIsRead) {
         } catch (const Files::Unfit& unfit) {
             EXPECT_EQ(unfit.kind(), kind);
             EXPECT_EQ(unfit.file(), odd);
-            EXPECT_EQ(std::string(unfit.what()),
-                      fmt::format("cannot read {}, which is {}", odd.string(), said));
+            EXPECT_EQ(std::string(unfit.what()), fmt::format("cannot read {}: it is {}", odd.string(), said));
         }
     }
     fs::remove_all(odd);

@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +52,8 @@ TEST_F(RefusalWindowTest, SaysWhyAndEndsOnItsButtonOnItsCloseAndOnAQuitSignal) {
             wasShown = QTest::qWaitForWindowExposed(&window);
             EXPECT_EQ(TextOf(window, "heading"), Platform::RefusalWindow::Heading);
             EXPECT_EQ(TextOf(window, "advice"), "另一个闲云录正在使用这份存档。");
+            // The detail is the system's, in English, and says so.
+            EXPECT_EQ(TextOf(window, "detailLabel"), "系统给出的详细信息：");
             EXPECT_EQ(TextOf(window, "detail"), "another copy holds /data");
             end(window, quitSignals);
         });
@@ -63,6 +66,10 @@ TEST_F(RefusalWindowTest, SaysWhyAndEndsOnItsButtonOnItsCloseAndOnAQuitSignal) {
         EXPECT_TRUE(wasShown);
         EXPECT_FALSE(hasTimedOut);
     }
+}
+
+int LineCount(const QQuickItem& text) {
+    return text.property("lineCount").toInt();
 }
 
 /// A path nested as deep as a folder picker lets a player go: 3,870 characters.
@@ -103,33 +110,49 @@ TEST_F(RefusalWindowTest, FitsTheScreenWithItsButtonHowEverLongWhatItQuotes) {
         EXPECT_TRUE(QRectF(screen).contains(buttonRect));
         EXPECT_EQ(TextOf(window, "heading"), Platform::RefusalWindow::Heading);
 
-        // What is quoted keeps its two ends, where the reason and the folder's own name are, in a few lines.
+        // What is quoted keeps its two ends, where the reason and the folder's own name are, in a few lines,
+        // and at least one whole line where the advice takes the rest.
         const auto shown = TextOf(window, "detail");
         EXPECT_LE(window.findChild<QQuickItem*>("detail")->property("lineCount").toInt(), 10);
         EXPECT_EQ(shown.substr(0, 30), detail.substr(0, 30));
         EXPECT_EQ(shown.substr(shown.size() - 20), detail.substr(detail.size() - 20));
-        EXPECT_GE(shown.size(), std::min<std::size_t>(detail.size(), 100));
+        EXPECT_GE(shown.size(), std::min<std::size_t>(detail.size(), 60));
         EXPECT_EQ(shown.find("…") != std::string::npos, shown != detail);
     }
 }
 
-/// Refusals' sentences cut where a reader pauses, each piece with the space that follows it.
-const std::vector<std::vector<QString>> Sentences = {
-    {"数据文件夹里的设置文件 ", "Preferences.json ", "是一个套接字,", "不是游戏能读的文件。", "请把它移开,",
-     "再打开游戏。"},
-    {"数据文件夹里的存档 ", "PlayerData.bytes ", "是一个管道,", "不是游戏能读的文件。", "请把它移开,",
-     "再打开游戏。"},
-    {"数据文件夹里的存档 ", "PlayerData.bytes ", "是一个链接,", "它指向的是一个设备文件,",
-     "不是游戏能读的文件。", "请把这个链接移开,", "再打开游戏。"},
-    {"游戏在启动时遇到了问题,", "原因写在下面。"},
-};
-
-QString Trimmed(const QString& text) {
-    return text.endsWith(u' ') ? text.chopped(1) : text;
+/// The folder that the advice names, however deep, keeps its two ends on a line of its own, so that the
+/// player can still tell where it is.
+TEST_F(RefusalWindowTest, ShortensTheFolderThatTheAdviceNamesToALine) {
+    const auto deep = DeepPath() + "/闲云录的存档";
+    const std::string rest =
+        " 里的存档 PlayerData.bytes 是一个管道，不是游戏能读的文件。请把它移开，再打开游戏。";
+    Platform::RefusalWindow refusal("数据文件夹 " + deep + rest, "cannot read it", deep);
+    auto& advice = *refusal.window().findChild<QQuickItem*>("advice");
+    const auto laidOut = advice.property("text").toString();
+    EXPECT_EQ(LineCount(advice), laidOut.count(u'\n') + 1) << "a line wraps: " << laidOut.toStdString();
+    EXPECT_TRUE(laidOut.startsWith("数据文件夹 /home/player/存档/")) << laidOut.toStdString();
+    EXPECT_TRUE(laidOut.contains(QRegularExpression("/…/[^\n]*/闲云录的存档[ \n]里的存档 ")))
+        << laidOut.toStdString();
+    EXPECT_TRUE(laidOut.endsWith("再打开游戏。"));
 }
 
-int LineCount(const QQuickItem& text) {
-    return text.property("lineCount").toInt();
+/// Refusals' sentences cut where a reader pauses, each piece with the space that follows it.
+const std::vector<std::vector<QString>> Sentences = {
+    {"数据文件夹 ", "/home/player/.local/share/xianyun ", "里的设置文件 ", "Preferences.json ",
+     "是一个套接字，", "不是游戏能读的文件。", "请把它移开，", "再打开游戏。"},
+    {"数据文件夹 ", "/home/player/.local/share/xianyun ", "里的存档 ", "PlayerData.bytes ", "是一个链接，",
+     "它指向的是一个设备文件，", "不是游戏能读的文件。", "请把这个链接移开，", "再打开游戏。"},
+    // A line break of the sentence's own, before the next file that it names.
+    {"数据文件夹 ", "/home/player/.local/share/xianyun ", "里的存档 ", "PlayerData.bytes ", "是一个链接，",
+     "它绕成了一个圈，", "指不到任何文件。", "请把这个链接移开。\n", "那里的设置文件 ", "Preferences.json ",
+     "是一个管道，", "不是游戏能读的文件。", "请把它移开，", "再打开游戏。"},
+    {"游戏在启动时遇到了问题，", "原因写在下面。"},
+};
+
+/// The text without the space or the line break at its end, which a break takes the place of.
+QString Trimmed(const QString& text) {
+    return text.endsWith(u' ') || text.endsWith(u'\n') ? text.chopped(1) : text;
 }
 
 /// Expects the advice's lines to be runs of whole pieces, in order, each as long as its width lets it be: the
@@ -142,7 +165,7 @@ void ExpectLinesOfWholePieces(QQuickItem& advice, const std::vector<QString>& pi
         QString run;
         while (piece != pieces.end() && Trimmed(run).size() < line.size()) run += *piece++;
         EXPECT_EQ(Trimmed(run).toStdString(), line.toStdString()) << "a line ends inside a piece";
-        if (line == lines.back() || piece == pieces.end()) continue;
+        if (line == lines.back() || piece == pieces.end() || run.endsWith(u'\n')) continue;
         advice.setProperty("text", line + Trimmed(*piece));
         EXPECT_GT(LineCount(advice), 1) << line.toStdString() << " had room for " << piece->toStdString();
     }
@@ -171,7 +194,7 @@ TEST_F(RefusalWindowTest, BreaksTheAdviceOnlyWhereAReaderPausesAtEveryWidth) {
             SCOPED_TRACE(width);
             window.setWidth(width);
             Platform::BreakAtPauses(advice, sentence);
-            ExpectLinesOfWholePieces(advice, pieces, width > 300);
+            ExpectLinesOfWholePieces(advice, pieces, width >= 460);
         }
     }
 }

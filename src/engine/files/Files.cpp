@@ -212,13 +212,13 @@ int ErrorOf(Unfit::Kind kind) {
 /// How `Unfit` names what stands at the name.
 std::string Described(Unfit::Kind kind) {
     switch (kind) {
-        case Unfit::Kind::Folder: return "which is a folder";
-        case Unfit::Kind::Pipe: return "which is a named pipe";
-        case Unfit::Kind::Socket: return "which is a socket";
-        case Unfit::Kind::Device: return "which is a device";
-        case Unfit::Kind::TooLarge: return fmt::format("which is larger than {} MiB", ReadBound >> 20);
+        case Unfit::Kind::Folder: return "it is a folder";
+        case Unfit::Kind::Pipe: return "it is a named pipe";
+        case Unfit::Kind::Socket: return "it is a socket";
+        case Unfit::Kind::Device: return "it is a device";
+        case Unfit::Kind::TooLarge: return fmt::format("it is larger than {} MiB", ReadBound >> 20);
     }
-    return "which is not a regular file";
+    return "it is not a regular file";
 }
 
 }  // namespace
@@ -230,7 +230,7 @@ Unreadable::Unreadable(int error, path file)
 Unfit::Unfit(Kind kind, path file)
     : Unreadable(ErrorOf(kind), std::move(file)),
       kind_(kind),
-      text_(fmt::format("cannot read {}, {}", this->file().string(), Described(kind))) {}
+      text_(fmt::format("cannot read {}: {}", this->file().string(), Described(kind))) {}
 
 std::optional<std::string> Read(const path& file) {
     const Descriptor in(OpenToRead(file, 0));

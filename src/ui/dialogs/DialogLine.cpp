@@ -14,3 +14,32 @@ Elide::Fits FitsADialogLine() {
         return !std::holds_alternative<double>(width) || std::get<double>(width) <= room;
     };
 }
+
+std::string InDialogLines(std::string_view sentence) {
+    const auto fits = FitsADialogLine();
+    const auto isPause = [](char32_t character) {
+        return std::u32string_view(U" ，。：；！？").find(character) != std::u32string_view::npos;
+    };
+    const auto withoutEndSpace = [](std::u32string line) {
+        if (line.ends_with(U' ')) line.pop_back();
+        return line;
+    };
+    std::u32string laidOut;
+    std::u32string line;
+    std::u32string piece;
+    const auto place = [&] {
+        if (!line.empty() && !fits(withoutEndSpace(line + piece))) {
+            // The space where the line breaks gives way to the break.
+            laidOut += withoutEndSpace(std::move(line)) + U'\n';
+            line.clear();
+        }
+        line += piece;
+        piece.clear();
+    };
+    for (const auto character : Utf8::Decode(sentence)) {
+        piece += character;
+        if (isPause(character)) place();
+    }
+    place();
+    return Utf8::Encode(laidOut + line);
+}

@@ -86,10 +86,10 @@ TEST_F(SaveNoticeJourney, TheLineSaysTheCauseInWordsThatFitIt) {
         {"read-only", EROFS, "请让数据文件夹可以写入"},
         {"forbidden", EACCES, "请让数据文件夹可以写入"},
         {"not-permitted", EPERM, "请让数据文件夹可以写入"},
-        {"broken-disk", EIO, "磁盘读写出错,请检查磁盘"},
-        {"too-many-files-in-game", EMFILE, "游戏打开的文件太多,请重新启动游戏"},
-        {"too-many-files", ENFILE, "同时打开的文件太多,请关掉一些程序"},
-        {"no-memory", FailingFolder::NoMemory, "内存不足,请关掉一些程序"},
+        {"broken-disk", EIO, "磁盘读写出错，请检查磁盘"},
+        {"too-many-files-in-game", EMFILE, "游戏打开的文件太多，请重新启动游戏"},
+        {"too-many-files", ENFILE, "同时打开的文件太多，请关掉一些程序"},
+        {"no-memory", FailingFolder::NoMemory, "内存不足，请关掉一些程序"},
         // With the data folder there and the save no link, a file that goes missing is the system's to tell.
         {"missing", ENOENT, "系统报错「No such file or directory」"},
         {"not-a-folder", ENOTDIR, "系统报错「Not a directory」"},
@@ -104,7 +104,7 @@ TEST_F(SaveNoticeJourney, TheLineSaysTheCauseInWordsThatFitIt) {
             RunFrame();
             ASSERT_TRUE(IsShown(Band));
             const auto text = robot().Find(std::string(Band) + "/text");
-            EXPECT_EQ(Text(std::string(Band) + "/text"), "无法存档,正在重试:" + cause);
+            EXPECT_EQ(Text(std::string(Band) + "/text"), "无法存档，正在重试：" + cause);
             // Whole, on at most two lines, and within the band.
             EXPECT_FALSE(text->view().GetOr<bool>("truncated"));
             EXPECT_LE(text->view().GetOr<double>("lineCount"), 2);
@@ -138,8 +138,8 @@ TEST_F(SaveNoticeJourney, AFolderThatHasGoneIsNamedOnTheLine) {
         std::string words;
     };
     const Case cases[] = {
-        {"folder-gone", [] {}, data, "数据文件夹不见了,请把它放回原处"},
-        {"linked-folder-gone", link, elsewhere, "存档链接到的文件夹不见了,请把它放回原处"},
+        {"folder-gone", [] {}, data, "数据文件夹不见了，请把它放回原处"},
+        {"linked-folder-gone", link, elsewhere, "存档链接到的文件夹不见了，请把它放回原处"},
     };
     for (const auto& [name, arrange, gone, words] : cases) {
         SCOPED_TRACE(name);
@@ -148,7 +148,7 @@ TEST_F(SaveNoticeJourney, AFolderThatHasGoneIsNamedOnTheLine) {
         Give(Pill, 1);
         RunFrame();
         ASSERT_TRUE(IsShown(Band));
-        EXPECT_EQ(Text(std::string(Band) + "/text"), "无法存档,正在重试:" + words);
+        EXPECT_EQ(Text(std::string(Band) + "/text"), "无法存档，正在重试：" + words);
         Shot(std::string("save-failing-") + name);
         std::filesystem::rename(away, gone);
         WaitForTheNextTry();
@@ -162,13 +162,13 @@ TEST_F(SaveNoticeJourney, CausesAreMatchedAsConditionsWhateverTheirCategory) {
         {{ENOSPC, std::generic_category()}, "请腾出磁盘空间"},
         {{ENOSPC, std::system_category()}, "请腾出磁盘空间"},
         {{EROFS, std::system_category()}, "请让数据文件夹可以写入"},
-        {{EIO, std::system_category()}, "磁盘读写出错,请检查磁盘"},
-        {std::make_error_code(std::errc::not_enough_memory), "内存不足,请关掉一些程序"},
-        {{ELOOP, std::system_category()}, "存档的链接绕成了圈,请改正它"},
+        {{EIO, std::system_category()}, "磁盘读写出错，请检查磁盘"},
+        {std::make_error_code(std::errc::not_enough_memory), "内存不足，请关掉一些程序"},
+        {{ELOOP, std::system_category()}, "存档的链接绕成了圈，请改正它"},
         {{}, "写入存档时出了意外的错"},
     };
     for (const auto& [cause, words] : causes) {
-        EXPECT_EQ(SaveNotice::FailingText(cause), "无法存档,正在重试:" + words) << cause.message();
+        EXPECT_EQ(SaveNotice::FailingText(cause), "无法存档，正在重试：" + words) << cause.message();
     }
 }
 

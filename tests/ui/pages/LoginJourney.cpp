@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "client/GameApp.h"
@@ -110,6 +112,13 @@ protected:
         return bytes;
     }
 
+    /// The data folder as the notices show it: whole, without a separator at its end.
+    std::string DataFolder() const {
+        auto shown = environment.dataFolder.lexically_normal();
+        if (!shown.has_filename()) shown = shown.parent_path();
+        return shown.string();
+    }
+
     static std::vector<std::string> Lines(const std::string& text) {
         std::vector<std::string> lines;
         std::istringstream in(text);
@@ -135,8 +144,9 @@ TEST_F(DamagedSaveJourney, ThePlayerIsToldOnceWhatBecameOfTheSaveAndWhereItLies)
 
     RestartOnDamagedSave(false, data);
     ExpectNoticeInView();
-    EXPECT_THAT(Text(Notice), AllOf(HasSubstr("已改用上一次的存档"), HasSubstr("数据文件夹"),
-                                    HasSubstr("PlayerData.bytes.damaged-")));
+    EXPECT_THAT(Text(Notice),
+                AllOf(HasSubstr("已改用上一次的存档"), HasSubstr("数据文件夹中：\n" + DataFolder() + "\n"),
+                      HasSubstr("PlayerData.bytes.damaged-")));
     Shot("save-damaged-spare-opened");
     Tap("CommonConfirmPage/content/bg/btnConfirm");
     UIManager::SetConstPage<LoginPage>();  // a second login page in the same run tells nothing
@@ -161,7 +171,7 @@ TEST_F(DamagedSaveJourney, ThePlayerIsToldOnceWhatBecameOfTheSaveAndWhereItLies)
     // wraps.
     const auto folderLine = [&] {
         const auto lines = Lines(Text(Notice));
-        EXPECT_THAT(lines, ElementsAre("上一次的存档也已受损,只能重新开始。", "两份存档都留在这个文件夹中:",
+        EXPECT_THAT(lines, ElementsAre("上一次的存档也已受损，只能重新开始。", "两份存档都留在这个文件夹中：",
                                        _, HasSubstr(".damaged-"), HasSubstr(".spare")));
         EXPECT_EQ(robot().Find(Notice)->view().GetOr<double>("lineCount"), lines.size());
         return lines.size() > 2 ? lines[2] : std::string();
@@ -235,9 +245,12 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
 
     removeTheSave();
     const auto lines = Lines(Text(Notice));
-    ASSERT_THAT(lines, ElementsAre("没有找到存档,只找到了上一次的存档。",
-                                   "继续上一次:从它接着玩,进度稍有回退。", "重新开始:创建新角色,上一次的存档",
-                                   "另存在数据文件夹中:", StartsWith("PlayerData.bytes.kept-")));
+    // What the spare is, which is a save too to the player, and where the data folder is.
+    ASSERT_THAT(lines,
+                ElementsAre("存档不见了，只找到上次存档时留下的副本，", "也就是上一次的存档。",
+                            "继续上一次：从它接着玩，进度稍有回退。", "重新开始：创建新角色，上一次的存档",
+                            "另存在数据文件夹中：", DataFolder(), StartsWith("PlayerData.bytes.kept-")));
+    EXPECT_EQ(robot().Find(Notice)->view().GetOr<double>("lineCount"), lines.size());
     Shot("save-missing-spare-asked");
     // Neither Escape nor the shade chooses.
     robot().Press('\x1b');
@@ -263,8 +276,9 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     ExpectNoticeInView();
     EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "存档已回来");
     EXPECT_EQ(Text("CommonConfirmPage/content/bg/btnConfirm"), "确定");  // the same page, with its own words
-    EXPECT_THAT(Lines(Text(Notice)), ElementsAre("存档在此期间回到了原处,游戏从它继续。",
-                                                 "上一次的存档另存在数据文件夹中:", lines.back()));
+    EXPECT_THAT(Lines(Text(Notice)),
+                ElementsAre("存档在此期间回到了原处，游戏从它继续。", "上一次的存档另存在数据文件夹中：",
+                            DataFolder(), lines.back()));
     Shot("save-missing-spare-save-arrived");
     Tap("CommonConfirmPage/content/bg/btnConfirm");
     ASSERT_THAT(Pages(), ElementsAre("MainPage2"));
@@ -289,7 +303,7 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     }
     ExpectNoticeInView();
     EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "无法重新开始");
-    EXPECT_EQ(Text(Notice), "上一次的存档无法另存,\n已改用它继续,进度稍有回退。");
+    EXPECT_EQ(Text(Notice), "上一次的存档无法另存，\n已改用它继续，进度稍有回退。");
     Shot("save-missing-spare-kept-refused");
     log.TakeErrors();
     Tap("CommonConfirmPage/content/bg/btnConfirm");
@@ -316,9 +330,9 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     }
     ExpectNoticeInView();
     EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "存档已回来");
-    EXPECT_THAT(Lines(Text(Notice)),
-                ElementsAre("存档在此期间回到了原处,游戏从它继续。", "上一次的存档无法另存,仍在数据文件夹中:",
-                            "PlayerData.bytes.tmp", "下次存档时会覆盖它。"));
+    EXPECT_THAT(Lines(Text(Notice)), ElementsAre("存档在此期间回到了原处，游戏从它继续。",
+                                                 "上一次的存档无法另存，仍在数据文件夹中：", DataFolder(),
+                                                 "PlayerData.bytes.tmp", "下次存档时会覆盖它。"));
     Shot("save-missing-spare-kept-refused-save-arrived");
     log.TakeErrors();
     Tap("CommonConfirmPage/content/bg/btnConfirm");
@@ -336,8 +350,8 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     ASSERT_THAT(Pages(), ElementsAre("LoginPage", "CommonConfirmPage"));
     EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "存档已另存");
     const auto elsewhere = Lines(Text(Notice));
-    ASSERT_THAT(elsewhere, ElementsAre("原定的名字在此期间被占用了,", "上一次的存档另存在数据文件夹中:",
-                                       StartsWith("PlayerData.bytes.kept-")));
+    ASSERT_THAT(elsewhere, ElementsAre("原定的名字在此期间被占用了，", "上一次的存档另存在数据文件夹中：",
+                                       DataFolder(), StartsWith("PlayerData.bytes.kept-")));
     EXPECT_NE(elsewhere.back(), asked);
     EXPECT_EQ(Engine::Files::Read(data / asked), "someone else's");
     EXPECT_EQ(Engine::Files::Read(data / elsewhere.back()), spareBytes);
@@ -378,28 +392,65 @@ TEST_F(DamagedSaveJourney, ASaveThatArrivesUnreadableWhileThePlayerIsAskedLetsNo
             return step == Engine::Files::Step::Open && path.filename() == "PlayerData.bytes" ? EIO : 0;
         }
     };
-    std::ofstream(data / "PlayerData.bytes", std::ios::binary) << copy;
-    {
-        const FailingDisk disk;
+    struct Arrival {
+        const char* name;
+        std::function<void()> put;
+        bool isOnAFailingDisk;
+        // What is wrong and what to do, in the words of the start's refusal, which name the file.
+        std::vector<std::string> cause;
+        const char* logged;
+    };
+    const Arrival arrivals[] = {
+        {"on a failing disk",
+         [&] { std::ofstream(data / "PlayerData.bytes", std::ios::binary) << copy; },
+         true,
+         {"存档 PlayerData.bytes 读不出来，", "磁盘报告了错误。", "请关闭游戏，检查这块磁盘，再打开游戏。"},
+         "Input/output error"},
+        {"a link to itself",
+         [&] { fs::create_symlink("PlayerData.bytes", data / "PlayerData.bytes"); },
+         false,
+         {"存档 PlayerData.bytes 是一个链接，", "它绕成了一个圈，指不到任何文件。",
+          "请关闭游戏，把这个链接移开，再打开游戏。"},
+         "Too many levels of symbolic links"},
+    };
+    for (const auto& [name, put, isOnAFailingDisk, cause, logged] : arrivals) {
+        SCOPED_TRACE(name);
+        if (IsShown("LoginPage/content/txtRefused")) {
+            // Asked again, as the next start asks.
+            StopServices();
+            fs::remove(data / "PlayerData.bytes");
+            StartServices();
+            log.TakeErrors();
+        }
+        put();
+        {
+            std::optional<FailingDisk> disk;
+            if (isOnAFailingDisk) disk.emplace();
+            Tap("CommonConfirmPage/content/bg/btnConfirm");
+        }
+        ExpectNoticeInView();
+        EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "存档无法读取");
+        auto told = cause;
+        told.insert(told.begin(), "存档在此期间回到了原处，但无法读取：");
+        told.insert(told.end(), {"存档在数据文件夹中：", DataFolder()});
+        const auto notice = Lines(Text(Notice));
+        EXPECT_EQ(notice, told);
+        EXPECT_EQ(robot().Find(Notice)->view().GetOr<double>("lineCount"), notice.size());
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr(logged)));
+        Shot(std::string("save-missing-spare-arrived-unreadable-") + (isOnAFailingDisk ? "disk" : "loop"));
         Tap("CommonConfirmPage/content/bg/btnConfirm");
+        // Nothing could be saved, so nothing is played, and the page keeps saying what to do, and where the
+        // file lies.
+        EXPECT_FALSE(IsShown(LoginButton));
+        told.front() = "存档无法读取，没有进入游戏：";
+        const auto refused = Lines(Text("LoginPage/content/txtRefused"));
+        EXPECT_EQ(refused, told);
+        EXPECT_EQ(robot().Find("LoginPage/content/txtRefused")->view().GetOr<double>("lineCount"),
+                  refused.size());
+        Shot(std::string("save-missing-spare-arrived-unreadable-login-") +
+             (isOnAFailingDisk ? "disk" : "loop"));
+        EXPECT_EQ(Engine::Files::Read(data / "PlayerData.bytes.tmp"), spare);
     }
-    ExpectNoticeInView();
-    EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "存档无法读取");
-    EXPECT_THAT(Lines(Text(Notice)),
-                ElementsAre("存档在此期间回到了原处,但无法读取。", "请关闭游戏,检查它后再打开。"));
-    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Input/output error")));
-    Shot("save-missing-spare-arrived-unreadable");
-    Tap("CommonConfirmPage/content/bg/btnConfirm");
-    // Nothing could be saved, so nothing is played, and the page keeps saying what to do, and where the file
-    // lies.
-    EXPECT_FALSE(IsShown(LoginButton));
-    EXPECT_THAT(Lines(Text("LoginPage/content/txtRefused")),
-                ElementsAre("存档无法读取,没有进入游戏。", "请关闭游戏,检查存档后再打开。",
-                            "存档在数据文件夹中:", "PlayerData.bytes"));
-    EXPECT_EQ(robot().Find("LoginPage/content/txtRefused")->view().GetOr<double>("lineCount"), 4);
-    Shot("save-missing-spare-arrived-unreadable-login");
-    EXPECT_EQ(Engine::Files::Read(data / "PlayerData.bytes"), copy);
-    EXPECT_EQ(Engine::Files::Read(data / "PlayerData.bytes.tmp"), spare);
 }
 
 /// A copy that a sync client puts back while the player is asked, and after which the player starts over, is
@@ -420,12 +471,19 @@ TEST_F(DamagedSaveJourney, AFileThatAppearsBeforeTheFirstSaveIsKeptAndThePlayerT
     ASSERT_THAT(Pages(), ElementsAre("MainPage2", "CommonConfirmPage"));
     EXPECT_FALSE(IsShown("CommonConfirmPage/content/bg/btnCancel"));
     EXPECT_THAT(robot().CoveredControls("CommonConfirmPage"), IsEmpty());
-    EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "存档已另存");
+    // A title of its own, apart from a spare kept under another name, and in a player's words what happened,
+    // where the file lies, and how to play it instead.
+    EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "另一份文件已保留");
     const auto lines = Lines(Text(Notice));
-    ASSERT_THAT(lines, ElementsAre("在此期间,存档处出现了另一份文件。",
-                                   "它没有被覆盖,另存在数据文件夹中:", StartsWith("PlayerData.bytes.kept-")));
-    EXPECT_NE(lines.back(), question.back()) << "the spare has the name that the question gave";
-    EXPECT_EQ(Engine::Files::Read(data / lines.back()), copy);
+    ASSERT_THAT(
+        lines,
+        ElementsAre("游戏存档时，发现存档的位置上已有一份文件，", "也许是放回的备份。",
+                    "它没有被覆盖，另存在数据文件夹中：", DataFolder(), StartsWith("PlayerData.bytes.kept-"),
+                    "要改玩它：请关闭游戏，把现在的存档移开，", "再把这份文件改名为 PlayerData.bytes。"));
+    EXPECT_EQ(robot().Find(Notice)->view().GetOr<double>("lineCount"), lines.size());
+    const auto kept = lines[4];
+    EXPECT_NE(kept, question.back()) << "the spare has the name that the question gave";
+    EXPECT_EQ(Engine::Files::Read(data / kept), copy);
     EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("before the first save")));
     Shot("save-appeared-before-first-save");
     Tap("CommonConfirmPage/content/bg/btnConfirm");
@@ -448,8 +506,8 @@ TEST_F(DamagedSaveJourney, ADataFolderGivenWithATrailingSlashIsStillCalledTheDat
     RestartOnDamagedSave(false, environment.dataFolder);
     ExpectNoticeInView();
     EXPECT_THAT(Lines(Text(Notice)),
-                ElementsAre("已改用上一次的存档,进度稍有回退。",
-                            "受损的存档留在数据文件夹中:", StartsWith("PlayerData.bytes.damaged-")));
+                ElementsAre("已改用上一次的存档，进度稍有回退。", "受损的存档留在数据文件夹中：",
+                            DataFolder(), StartsWith("PlayerData.bytes.damaged-")));
     Shot("save-damaged-data-dir-slash");
 }
 

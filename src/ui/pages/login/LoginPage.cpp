@@ -1,5 +1,6 @@
 #include "ui/pages/login/LoginPage.h"
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,21 +43,27 @@ void LoginPage::OnOpen() {
     // Either choice goes straight in, once the player has read what else it did.
     const auto choose = [this, asked = lone->keptAs](bool isGoingOn) {
         std::optional<std::filesystem::path> kept;
-        const bool isDone = Engine::Log::Guard([&] {
-            if (isGoingOn) {
-                SqlManager::GoOnFromLoneSpare();
-            } else {
-                kept = SqlManager::StartOverBesideLoneSpare();
+        std::exception_ptr failure;
+        Engine::Log::Guard([&] {
+            try {
+                if (isGoingOn) {
+                    SqlManager::GoOnFromLoneSpare();
+                } else {
+                    kept = SqlManager::StartOverBesideLoneSpare();
+                }
+            } catch (const std::exception&) {
+                failure = std::current_exception();
+                throw;
             }
         });
-        if (!isDone) return RefuseUnreadableSave();
+        if (failure) return RefuseUnreadableSave(failure);
         const auto enter = [this] { Login(); };
         // A save that arrived meanwhile is the one played, and the player hears what became of the spare; so
         // too where starting over could not keep the spare and went on from what arrived.
         if (const auto arrived = SqlManager::TakeRecovery()) return OpenRecoveryNotice(*arrived, enter);
         if (!isGoingOn && !kept) {
-            return OpenCommonNoticePage("无法重新开始", "上一次的存档无法另存,\n已改用它继续,进度稍有回退。",
-                                        enter);
+            return OpenCommonNoticePage("无法重新开始",
+                                        "上一次的存档无法另存，\n已改用它继续，进度稍有回退。", enter);
         }
         if (kept && *kept != asked) {
             const auto notice = KeptElsewhere(*kept);
@@ -68,7 +75,7 @@ void LoginPage::OnOpen() {
     OpenCommonChoicePage(question.title, question.text, {"继续上一次", "重新开始"}, choose);
 }
 
-void LoginPage::RefuseUnreadableSave() {
+void LoginPage::RefuseUnreadableSave(const std::exception_ptr& failure) {
     // A save that arrived meanwhile cannot be read, and the start would refuse it: no save may go over it, so
     // nothing is played, and the page keeps saying why.
     isSaveUnreadable_ = true;
@@ -76,9 +83,10 @@ void LoginPage::RefuseUnreadableSave() {
     const auto& data = Engine::Runtime::environment().dataFolder;
     auto save = data / SqlManager::SaveName;
     Engine::Log::Guard([&] { save = Engine::Files::Behind(save); });
-    SetTextContent("content/txtRefused", UnreadableSaveAdvice(save));
+    SetTextContent("content/txtRefused", UnreadableSaveAdvice(failure, save));
     SetActive("content/txtRefused", true);
-    OpenCommonNoticePage("存档无法读取", "存档在此期间回到了原处,但无法读取。\n请关闭游戏,检查它后再打开。");
+    const auto notice = UnreadableArrivalNotice(failure, save);
+    OpenCommonNoticePage(notice.title, notice.text);
 }
 
 void LoginPage::OnReFocus() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "ui/framework/BasePage.h"
@@ -12,8 +13,8 @@ class LoginPage : public NormalPage {
     Events GetChatEvents() override;
 
     void Login();
-    /// Offers no login, and says why, when a save arrived that cannot be read.
-    void RefuseUnreadableSave();
+    /// Offers no login, and says why, when a save arrived that cannot be read, for the reason of `failure`.
+    void RefuseUnreadableSave(const std::exception_ptr& failure);
     void LoginLocally();
     void OfferServerSave(std::string save);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -26,8 +27,11 @@ Notice NoticeOf(const Recovered::ArrivalKept& found);
 /// Where the player who started over finds the spare, kept under another name than the question gave,
 /// which had been taken meanwhile.
 Notice KeptElsewhere(const std::filesystem::path& kept);
-/// Why the login page offers no login: the save that arrived at `save` cannot be read.
-std::string UnreadableSaveAdvice(const std::filesystem::path& save);
+/// That the save which arrived while the player was asked cannot be read, for the reason of `failure`, in the
+/// words of the start's refusal, and where the file behind the save's name `save` lies.
+Notice UnreadableArrivalNotice(const std::exception_ptr& failure, const std::filesystem::path& save);
+/// Why the login page offers no login: the save that arrived cannot be read, said as the notice says it.
+std::string UnreadableSaveAdvice(const std::exception_ptr& failure, const std::filesystem::path& save);
 
 /// Opens the notice of a recovery in the common dialog, with its one button, after which `then` runs.
 void OpenRecoveryNotice(const Recovery& found, Action then = {});
