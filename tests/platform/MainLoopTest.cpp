@@ -197,7 +197,7 @@ TEST_F(MainLoopTest, AfterTheLoopsLastSaveAnExitThatHangsIsEndedAfterAGraceAndOn
                 ended = Clock::now();
                 endedBy = number;
             });
-            const auto signal = [&] {
+            const auto sendTheSignal = [&] {
                 signalled = Clock::now();
                 quitSignals.Test_Send(SIGTERM);
             };
@@ -206,11 +206,11 @@ TEST_F(MainLoopTest, AfterTheLoopsLastSaveAnExitThatHangsIsEndedAfterAGraceAndOn
             const auto player = Engine::GameObject::Create("Player")->AddComponent<Engine::Component>();
             player->Invoke(
                 [&] {
-                    if (!isClosedFirst) return signal();
+                    if (!isClosedFirst) return sendTheSignal();
                     stage().window().close();
                     logout = std::jthread([&] {
                         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                        signal();
+                        sendTheSignal();
                     });
                 },
                 0);
