@@ -37,7 +37,7 @@ bool PlayOnDesktop(std::optional<std::filesystem::path> dataFolder, const Action
         Engine::Log::Info(fmt::format("The data folder is {}{}",
                                       std::filesystem::absolute(*dataFolder).string(),
                                       lock.IsNew() ? "; it did not exist, and has been made" : ""));
-        // The game is torn down before the stage: once the loop has returned, only its own end saves it.
+        // The loop makes the last save as it returns; the game's end then writes only what changes after.
         Platform::RunMainLoop(stage, quitSignals, App::SaveNow);
     } catch (const std::exception& error) {
         if (hasStarted) throw;

@@ -6,12 +6,14 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 
 #include "engine/Log.h"
 #include "engine/devices/Application.h"
 #include "engine/view/Screen.h"
 #include "platform/GameTurn.h"
+#include "platform/Toolkit.h"
 #include "platform/Window.h"
 
 namespace Platform {
@@ -116,8 +118,15 @@ private:
 
 void RunMainLoop(Stage& stage, QuitSignals& quitSignals, const Action& lastSave) {
     quitSignals.SetLastSave(lastSave);
-    // The game is torn down after this returns, and its windows with it, which may hang on the display.
-    const auto withdraw = qScopeGuard([&] { quitSignals.SetLastSave({}); });
+    // The game is torn down after this returns, and its windows with it, which may hang on the display, and a
+    // logout's quit signal may come meanwhile: the last save is made first, however the loop ended, under the
+    // bound of such a signal.
+    const auto closing = qScopeGuard([&] {
+        quitSignals.MakeLastSave();
+        quitSignals.SetLastSave({});
+    });
+    Toolkit::SetDisplayLoss([&] { quitSignals.MakeLastSaveAsTheProcessEnds(EXIT_FAILURE); });
+    const auto displayKept = qScopeGuard([] { Toolkit::SetDisplayLoss({}); });
     QSocketNotifier signalled(quitSignals.TakeOver(), QSocketNotifier::Read);
     QObject::connect(&signalled, &QSocketNotifier::activated, [&] {
         signalled.setEnabled(false);

@@ -94,6 +94,18 @@ void QuitSignals::MakeLastSave() {
     MakeLastSaveInTurn();
 }
 
+void QuitSignals::MakeLastSaveAsTheProcessEnds(int status) {
+    // Nothing but this save and what runs at the end stands between the caller and the end, and neither may
+    // outlast the bound.
+    if (!testEnding_) {
+        std::thread([status, deadline = Clock::now() + ExitBound] {
+            std::this_thread::sleep_until(deadline);
+            _exit(status);
+        }).detach();
+    }
+    MakeLastSave();
+}
+
 void QuitSignals::Test_Send(int number) {
     pthread_kill(watch_.native_handle(), number);
 }
@@ -126,8 +138,9 @@ void QuitSignals::Watch() {
             if (now >= deadline) return End(number);
             // Once the loop has made the last save, nothing is lost by ending: what is left of the exit, such
             // as windows that hang on a display that has frozen, has a grace of its own, or none after a
-            // second signal.
-            const auto endAfterTheSave = std::max(graceEnd, madeAt_.load() + SaveGrace);
+            // second signal, and never goes past the bound. A save made as the loop returned, before the
+            // first signal, may leave less of that grace, or none.
+            const auto endAfterTheSave = std::min(madeAt_.load() + SaveGrace, deadline);
             if (progress == Progress::Made && (second != 0 || now >= endAfterTheSave)) return End(number);
             const bool isToMakeIt = progress == Progress::NotBegun && (second != 0 || now >= graceEnd);
             // Taken by polling, not by a timed wait, which the thread checker of this compiler does not see.

@@ -45,11 +45,11 @@ public:
     /// After it, the first one makes the returned descriptor readable, for the loop to end, and starts the
     /// grace and the bound. A last save that is not begun by the end of `SaveGrace`, or at a second quit
     /// signal, is made by the watch as soon as the main thread is out of the game's code, and the process
-    /// then ends as the signal would. One that the loop makes is waited for: the process ends at a second
-    /// signal once it is made, and otherwise when the loop's owner ends the watch, or `SaveGrace` after the
-    /// save (and not within the first), whichever comes first, since an end that hangs then has nothing left
-    /// to lose. When `ExitBound` has passed, the process ends whatever is under way. The descriptor stays
-    /// readable once it is, and further calls return it again.
+    /// then ends as the signal would. One that the loop makes, after the signal or before it as the loop
+    /// returns, is waited for: the process ends at a second signal once it is made, and otherwise when the
+    /// loop's owner ends the watch, or `SaveGrace` after the save, whichever comes first, since an end that
+    /// hangs then has nothing left to lose. When `ExitBound` has passed, the process ends whatever is under
+    /// way. The descriptor stays readable once it is, and further calls return it again.
     int TakeOver();
 
     /// What the last save is, or nothing if empty. It runs with `GameTurn` held, on the main thread or on the
@@ -59,6 +59,10 @@ public:
     /// Makes the last save on the calling thread, unless it is being made or has been made already, by the
     /// loop or by the watch: the exit makes it once.
     void MakeLastSave();
+    /// Makes the last save as `MakeLastSave` does, for an end that no quit signal asked for and that follows
+    /// at once: Qt's, when the display has gone. The process ends with `status` if the save and what follows
+    /// it take longer than `ExitBound`.
+    void MakeLastSaveAsTheProcessEnds(int status);
 
     /// Sends a quit signal as one from outside comes. A test cannot `raise` it: a signal sent to one thread
     /// is read only by that thread, and another thread may not hold it back.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <mutex>
 
 #include "engine/Log.h"
 
@@ -26,15 +27,40 @@ void ReportFailedStart(QtMsgType type, const QMessageLogContext&, const QString&
     std::_Exit(EXIT_FAILURE);
 }
 
+/// What runs when the display has gone, and what keeps it, since Qt may find the loss on any of its threads.
+struct DisplayLoss {
+    std::mutex mutex;
+    Action onLoss;
+};
+
+DisplayLoss& TheDisplayLoss() {
+    static DisplayLoss loss;
+    return loss;
+}
+
+/// Qt's platform for X says this just before it calls `exit(1)`, whether its own loop finds the connection
+/// broken or Xlib's handler of a lost connection does.
+bool TellsOfALostDisplay(QtMsgType type, const QString& message) {
+    return type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke"));
+}
+
 void WriteToLog(QtMsgType type, const QMessageLogContext&, const QString& message) {
     const auto line = Toolkit::LogPrefix + message.toStdString();
     switch (type) {
         case QtDebugMsg:
-        case QtInfoMsg: return Engine::Log::Info(line);
-        case QtWarningMsg: return Engine::Log::Warning(line);
+        case QtInfoMsg: Engine::Log::Info(line); break;
+        case QtWarningMsg: Engine::Log::Warning(line); break;
         case QtCriticalMsg:
-        case QtFatalMsg: return Engine::Log::Error(line);
+        case QtFatalMsg: Engine::Log::Error(line); break;
     }
+    if (!TellsOfALostDisplay(type, message)) return;
+    auto& loss = TheDisplayLoss();
+    Action onLoss;
+    {
+        const std::lock_guard lock(loss.mutex);
+        onLoss = loss.onLoss;
+    }
+    if (onLoss) onLoss();
 }
 
 QFont GameFont() {
@@ -70,6 +96,12 @@ Toolkit::Toolkit() {
     // Qt spreads even small fills over every core, and waking them all costs more than the filling.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     qml_register_types_Xianyun();
+}
+
+void Toolkit::SetDisplayLoss(Action onLoss) {
+    auto& loss = TheDisplayLoss();
+    const std::lock_guard lock(loss.mutex);
+    loss.onLoss = std::move(onLoss);
 }
 
 Toolkit::~Toolkit() {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Action.h"
+
 class QGuiApplication;
 
 namespace Platform {
@@ -17,6 +19,11 @@ public:
     /// Without a display Qt cannot go on: the process then says so and exits with status 1.
     Toolkit();
     ~Toolkit();
+
+    /// Qt ends the process with status 1 as soon as it finds that the display has gone, from inside whatever
+    /// it was doing, just after it logs why: no window, loop or teardown runs after that. `onLoss` runs then,
+    /// on the thread that found it, before the end. Empty, nothing does.
+    static void SetDisplayLoss(Action onLoss);
 
 private:
     std::string program_ = "xianyun";

@@ -28,9 +28,10 @@ def ignoring(*signals):
     return ignore
 
 
-def xdotool(*arguments):
+def xdotool(*arguments, display=None):
+    """Runs xdotool on the display of the environment, or on `display`."""
     done = subprocess.run(["xdotool", *map(str, arguments)], check=True, capture_output=True, text=True,
-                          timeout=PATIENCE)
+                          timeout=PATIENCE, env=dict(os.environ, DISPLAY=display) if display else None)
     return done.stdout
 
 
@@ -41,6 +42,7 @@ class Program:
     def __init__(self, *command, reports_frames=False, ignores=(), **variables):
         if reports_frames:
             variables["QT_LOGGING_RULES"] = FRAME_RULE
+        self._display = variables.get("DISPLAY")
         self.process = subprocess.Popen(command, env=environment(**variables), stderr=subprocess.PIPE, text=True,
                                         preexec_fn=ignoring(*ignores) if ignores else None)
         self.log = []
@@ -72,16 +74,17 @@ class Program:
         raise AssertionError(f"no line with {text!r} in the log:\n{''.join(self.log)}")
 
     def window(self):
-        return xdotool("search", "--sync", "--onlyvisible", "--pid", self.process.pid).split()[0]
+        return xdotool("search", "--sync", "--onlyvisible", "--pid", self.process.pid, display=self._display).split()[0]
 
     def click(self, point):
         """Clicks a point of the canvas, measured from its top left."""
         window = self.window()
-        shape = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
+        shape = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window,
+                                                         display=self._display).split())
         size = int(shape["WIDTH"]), int(shape["HEIGHT"])
         scale = min(pixels / units for pixels, units in zip(size, CANVAS))
         at = (round(pixels / 2 + (unit - units / 2) * scale) for pixels, unit, units in zip(size, point, CANVAS))
-        xdotool("mousemove", "--window", window, *at, "click", 1)
+        xdotool("mousemove", "--window", window, *at, "click", 1, display=self._display)
 
     def wait(self):
         """Waits for the program to end by itself and returns the exit status."""

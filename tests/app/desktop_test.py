@@ -4,6 +4,7 @@ import contextlib
 import json
 import os
 import re
+import resource
 import shutil
 import signal
 import socket
@@ -68,8 +69,8 @@ class DesktopTest(unittest.TestCase):
                 game.wait()
 
     @contextlib.contextmanager
-    def frozen_display(self):
-        """An X server of the test's own, yielding its display and a call that stops it from answering."""
+    def display_of_its_own(self):
+        """An X server of the test's own, yielding its display and the server."""
         read, write = os.pipe()
         server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
                                    "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
@@ -78,7 +79,7 @@ class DesktopTest(unittest.TestCase):
             with open(read) as told:
                 number = told.readline().strip()
             self.assertTrue(number, "the X server did not start")
-            yield f":{number}", lambda: server.send_signal(signal.SIGSTOP)
+            yield f":{number}", server
         finally:
             server.send_signal(signal.SIGCONT)
             server.kill()
@@ -268,15 +269,40 @@ class DesktopTest(unittest.TestCase):
             ("the refusal window", [GAME, "--data-dir", self.folder / "file" / "data"], 1, EXIT_BOUND + SLACK),
         ]
         for name, command, signals, within in cases:
-            with self.subTest(name), self.frozen_display() as (display, freeze), \
+            with self.subTest(name), self.display_of_its_own() as (display, server), \
                     Program(*command, reports_frames=True, DISPLAY=display) as program:
                 program.await_line(FRAME_LINE)
-                freeze()
+                server.send_signal(signal.SIGSTOP)
                 for _ in range(signals):
                     # A second signal that came before the first was read would merge with it.
                     time.sleep(0.5)
                     program.process.send_signal(signal.SIGTERM)
                 self.assertEqual(status_after(program.process, within), -signal.SIGTERM, "the exit went on")
+        signed_in = drive(DRIVER, self.data, "tap LoginPage/content/btnLogin", "wait 2", "pages").splitlines()
+        self.assertEqual(json.loads(signed_in[-2]), {"pages": ["MainPage2"]})
+
+    def test_a_display_that_goes_away_ends_the_game_after_its_last_save(self):
+        """When its X server goes, as at a logout that takes it down, Qt ends the game at once with status 1; the last
+        save, which needs no display, is made first, within the bound."""
+        drive(DRIVER, self.data, "tap LoginPage/content/btnLogin", "type CreatePage/content/inputName 林远",
+              "tap CreatePage/content/btnConfirm", "wait 2")
+        save = self.data / "PlayerData.bytes"
+        before = save.read_bytes()
+        with self.display_of_its_own() as (display, server), \
+                Program(GAME, "--data-dir", self.data, reports_frames=True, ignores=(signal.SIGXFSZ,),
+                        DISPLAY=display, QML_DISABLE_DISK_CACHE="1") as game:
+            game.await_line(FRAME_LINE)
+            # The sign-in's save fails, as on a full disk, so that its change is still to be written; the next try
+            # is a second away, and the disk has room again. Qt's cache of compiled templates, which crashes on
+            # files that it cannot write whole, is left out.
+            unlimited = resource.getrlimit(resource.RLIMIT_FSIZE)
+            resource.prlimit(game.process.pid, resource.RLIMIT_FSIZE, (len(before) // 2, unlimited[1]))
+            game.click(LOGIN_BUTTON)
+            game.await_line("File too large")
+            resource.prlimit(game.process.pid, resource.RLIMIT_FSIZE, unlimited)
+            server.terminate()
+            self.assertEqual(status_after(game.process, EXIT_BOUND + SLACK), 1, "the game went on")
+        self.assertTrue(save.read_bytes() != before, "the sign-in's change was lost")
         signed_in = drive(DRIVER, self.data, "tap LoginPage/content/btnLogin", "wait 2", "pages").splitlines()
         self.assertEqual(json.loads(signed_in[-2]), {"pages": ["MainPage2"]})
 

@@ -23,6 +23,9 @@
 
 namespace {
 
+/// Far less than the grace, and far more than the watch takes to look again.
+constexpr auto HalfAGrace = std::chrono::milliseconds(Platform::QuitSignals::SaveGrace) / 2;
+
 class MainLoopTest : public StageFixture {
     const DefaultQuitSignals quitByDefault_;
 };
@@ -72,14 +75,18 @@ TEST_F(MainLoopTest, MakesTheLastSaveOnAQuitSignalAndEnds) {
 }
 
 TEST_F(MainLoopTest, ASecondQuitSignalWaitsForTheLastSaveThatTheLoopIsMakingAndDoesNotMakeItAgain) {
+    using Clock = std::chrono::steady_clock;
     constexpr float closingTime = 8;
     std::atomic<int> endedBy = 0;
     std::atomic<int> savesBegun = 0;
     std::atomic<int> savesMade = 0;
     std::atomic<int> savesMadeAtTheEnd = -1;
+    std::atomic<Clock::time_point> saved;
+    std::atomic<Clock::time_point> ended;
     {
         // Its end waits for the watch.
         Platform::QuitSignals quitSignals([&](int number) {
+            ended = Clock::now();
             savesMadeAtTheEnd = savesMade.load();
             endedBy = number;
         });
@@ -92,9 +99,10 @@ TEST_F(MainLoopTest, ASecondQuitSignalWaitsForTheLastSaveThatTheLoopIsMakingAndD
             quitSignals.Test_Send(SIGINT);
             // A disk slower than the watch once waited for the main thread. A watch that ends meanwhile ends
             // this wait too, as it would end the process.
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-            while (endedBy == 0 && std::chrono::steady_clock::now() < until)
+            const auto until = Clock::now() + std::chrono::seconds(2);
+            while (endedBy == 0 && Clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            saved = Clock::now();
             ++savesMade;
         });
     }
@@ -102,6 +110,8 @@ TEST_F(MainLoopTest, ASecondQuitSignalWaitsForTheLastSaveThatTheLoopIsMakingAndD
     EXPECT_EQ(endedBy, SIGINT);
     EXPECT_EQ(savesBegun, 1);
     EXPECT_EQ(savesMadeAtTheEnd, 1);
+    // Once the save is made, the second signal ends the exit at once, without a grace.
+    EXPECT_LT(ended.load() - saved.load(), HalfAGrace);
 }
 
 TEST_F(MainLoopTest,
@@ -156,51 +166,85 @@ TEST_F(MainLoopTest,
 
 TEST_F(MainLoopTest, AfterTheLoopsLastSaveAnExitThatHangsIsEndedAfterAGraceAndOneThatDoesNotEndsItself) {
     using Clock = std::chrono::steady_clock;
+    // What a busy machine may add to an end that the watch times.
+    constexpr auto late = std::chrono::milliseconds(250);
     struct Case {
         std::chrono::milliseconds saveTime;
         /// Whether what comes after the loop hangs, as windows torn down on a display that has frozen do.
         bool isHanging;
+        /// Whether the window is closed first, and the signal comes as the loop ends, as at a logout.
+        bool isClosedFirst;
     };
-    for (const auto& [saveTime, isHanging] :
-         {Case{std::chrono::milliseconds(0), true}, Case{std::chrono::milliseconds(2000), true},
-          Case{std::chrono::milliseconds(2000), false}}) {
-        SCOPED_TRACE(fmt::format("{} ms, {}", saveTime.count(), isHanging ? "hanging" : "not hanging"));
+    for (const auto& [saveTime, isHanging, isClosedFirst] : {
+             Case{std::chrono::milliseconds(0), true, false},
+             Case{std::chrono::milliseconds(2000), true, false},
+             Case{std::chrono::milliseconds(2000), false, false},
+             // A save that ends near the bound leaves less than a grace after it.
+             Case{std::chrono::milliseconds(4500), true, false},
+             Case{std::chrono::milliseconds(0), true, true},
+             Case{std::chrono::milliseconds(2000), true, true},
+             Case{std::chrono::milliseconds(2000), false, true},
+         }) {
+        SCOPED_TRACE(fmt::format("{} ms, {}, {}", saveTime.count(), isHanging ? "hanging" : "not hanging",
+                                 isClosedFirst ? "closed first" : "signalled"));
         std::atomic<int> endedBy = 0;
         std::atomic<Clock::time_point> ended;
-        Clock::time_point signalled;
+        std::atomic<Clock::time_point> signalled;
         Clock::time_point saved;
+        int saves = 0;
         {
             Platform::QuitSignals quitSignals([&](int number) {
                 ended = Clock::now();
                 endedBy = number;
             });
+            const auto sendTheSignal = [&] {
+                signalled = Clock::now();
+                quitSignals.Test_Send(SIGTERM);
+            };
+            // The logout's signal, which comes while the loop ends.
+            std::jthread logout;
             const auto player = Engine::GameObject::Create("Player")->AddComponent<Engine::Component>();
             player->Invoke(
                 [&] {
-                    signalled = Clock::now();
-                    quitSignals.Test_Send(SIGTERM);
+                    if (!isClosedFirst) return sendTheSignal();
+                    stage().window().close();
+                    logout = std::jthread([&] {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                        sendTheSignal();
+                    });
                 },
                 0);
             // Only a fault waits this long; the window then closes, so that the test fails and does not hang.
             player->Invoke([&] { stage().window().close(); }, 30);
-
-            Platform::RunMainLoop(stage(), quitSignals, [&] {
+            const auto save = [&] {
                 std::this_thread::sleep_for(saveTime);
                 saved = Clock::now();
-            });
+                ++saves;
+            };
+
+            Platform::RunMainLoop(stage(), quitSignals, save);
+            // As the store's end writes what no last save has, outside the game's turn.
+            if (saves == 0) save();
             const auto until = Clock::now() + 3 * Platform::QuitSignals::ExitBound;
             while (isHanging && endedBy == 0 && Clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (logout.joinable()) logout.join();
         }
 
+        // The loop made the last save, once, whichever way it ended.
+        EXPECT_EQ(saves, 1);
         if (!isHanging) {
             // A slow disk on a display that answers: the loop's save and its end have all the time they need.
             EXPECT_EQ(endedBy, 0);
             continue;
         }
+        // A grace after the save, or the bound if that comes first.
+        const auto end = std::min(saved + Platform::QuitSignals::SaveGrace,
+                                  signalled.load() + Platform::QuitSignals::ExitBound);
+        const auto endedAfter = ended.load() - end;
         EXPECT_EQ(endedBy, SIGTERM);
-        EXPECT_GE(ended.load() - saved, Platform::QuitSignals::SaveGrace);
-        EXPECT_LT(ended.load() - signalled, Platform::QuitSignals::ExitBound);
+        EXPECT_GE(endedAfter, Clock::duration::zero());
+        EXPECT_LT(endedAfter, late);
     }
 }
 
@@ -216,6 +260,8 @@ TEST_F(BoundedExitTest, MakesTheLastSaveBesideFramesAndTemplateSignalsWhenTheLoo
     int framesSaved = -1;
     int saves = 0;
     std::thread::id savedOn;
+    Clock::time_point secondSent;
+    Clock::time_point saveBegun;
     const auto page = Show(
         "id: page; signal tick()\n"
         "Timer { interval: 1; running: true; repeat: true; onTriggered: page.tick() }");
@@ -230,6 +276,7 @@ TEST_F(BoundedExitTest, MakesTheLastSaveBesideFramesAndTemplateSignalsWhenTheLoo
             ASSERT_EQ(poll(&told, 1, 5000), 1);
             std::uint64_t count = 0;
             ASSERT_EQ(read(told.fd, &count, sizeof count), static_cast<ssize_t>(sizeof count));
+            secondSent = Clock::now();
             quitSignals.Test_Send(SIGINT);
         }
         if (endedBy != 0 && frames > framesSaved + 2) window.close();
@@ -238,6 +285,7 @@ TEST_F(BoundedExitTest, MakesTheLastSaveBesideFramesAndTemplateSignalsWhenTheLoo
 
     Platform::RunMainLoop(stage(), quitSignals, [&] {
         ++saves;
+        saveBegun = Clock::now();
         framesSaved = frames;
         savedOn = std::this_thread::get_id();
         // As slow as a disk, so that a signal that does not wait for its turn would come meanwhile.
@@ -251,6 +299,8 @@ TEST_F(BoundedExitTest, MakesTheLastSaveBesideFramesAndTemplateSignalsWhenTheLoo
     EXPECT_EQ(endedBy, SIGINT);
     EXPECT_EQ(saves, 1);
     EXPECT_NE(savedOn, std::this_thread::get_id());
+    // The second signal brought the save forward: it did not wait for the end of the grace.
+    EXPECT_LT(saveBegun - secondSent, HalfAGrace);
     // The frames went on before it and after it.
     EXPECT_GE(framesSaved, 1);
     EXPECT_GT(frames, framesSaved + 2);
