@@ -25,7 +25,8 @@ Notice NoticeOf(const Recovered::LoneSpareLeft& found);
 Notice NoticeOf(const Recovered::ArrivalKept& found);
 /// Where the player who started over finds the spare, kept under another name than the question gave,
 /// which had been taken meanwhile.
-Notice KeptElsewhere(const std::filesystem::path& kept);
+Notice NoticeOf(const Recovered::KeptElsewhere& found);
+Notice NoticeOf(const Recovered::NotStartedOver& found);
 /// Why the login page offers no login: the save that arrived at `save` cannot be read.
 std::string UnreadableSaveAdvice(const std::filesystem::path& save);
 
