@@ -441,8 +441,13 @@ void SaveRecovery::ClearFreshNames(const JsonSql& standing) const {
         // beside a file that appeared meanwhile is, and stays.
         std::optional<std::string> bytes;
         if (!Log::Guard([&] { bytes = Engine::Files::ReadPlain(entry.path()); }) || !bytes) continue;
-        const auto opened = Open(bytes);
-        const auto held = opened.isExist ? RoleOf(*opened.store) : std::nullopt;
+        // Bytes that make no store hold no role, and are no error of the start's.
+        std::optional<std::int64_t> held;
+        try {
+            bool isExist = false;
+            held = RoleOf(*makeStore_(AesTools::DecryptString(*bytes), isExist));
+        } catch (const std::exception&) {
+        }
         if (held && held != role) {
             Log::Info(fmt::format("{} holds another role than the save, and stays", entry.path().string()));
             continue;

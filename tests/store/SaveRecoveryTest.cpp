@@ -1233,6 +1233,7 @@ TEST_F(RecoveredFilesTest, TheStartClearsFreshNamesThatNoCopyNeeds) {
     EXPECT_EQ(Engine::Files::Read(SaveFile("-cccccc")), other);
     EXPECT_TRUE(fs::is_directory(SaveFile("-dddddd")));
     EXPECT_TRUE(fs::exists(SaveFile("-eeeeeeX")));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
 
     // With no save standing, nothing is cleared: any of them may be the only copy.
     StopServices();
