@@ -85,8 +85,8 @@ public:
     const std::filesystem::path& File() const { return file_; }
     /// Gives the bytes the name `to`, unless something stands there, and says whether they have it now. On a
     /// file system that can neither refuse a taken name within a rename nor link, the name is looked at
-    /// before the rename, and a file that appears between the two is replaced. A fresh name that cannot be
-    /// taken away once the bytes have `to` stays as a second name of theirs.
+    /// before the rename, and a file that appears between the two is replaced. Once the bytes have `to`, a
+    /// fresh name that cannot be taken away is only a second name of theirs, tried again as this object goes.
     [[nodiscard]] bool TakeUnlessTaken(const std::filesystem::path& to);
     /// Gives the bytes the name `to` in one step, over the file that stands there, which must be kept under a
     /// name of its own already.
