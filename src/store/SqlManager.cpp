@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <new>
 #include <stdexcept>
+#include <variant>
 
 #include "core/text/AesTools.h"
 #include "core/text/StringExtend.h"
@@ -49,13 +50,16 @@ SqlManager::SqlManager()
 void SqlManager::Play(const SaveRecovery::Chosen& chosen) {
     sql_ = chosen.store;
     isNewPlayer_ = chosen.isNewPlayer;
-    isNameEmpty_ = chosen.isNameEmpty;
     if (isNewPlayer_) BeginNewPlayerPreferences();
 }
 
 void SqlManager::Follow(const SaveRecovery::Choice& done) {
-    if (done.chosen) return Play(*done.chosen);
-    isNameEmpty_ = done.goneOn == SaveRecovery::GoneOn::InMemory;
+    // Going on from the spare plays the store that the start opened.
+    std::visit(
+        [this](const auto& outcome) {
+            if constexpr (requires { outcome.chosen; }) Play(outcome.chosen);
+        },
+        done.outcome);
 }
 
 void SqlManager::BeginNewPlayerPreferences() {
@@ -78,28 +82,29 @@ void SqlManager::WriteWhatIsDue() {
     // One try and no retry, however the tries before it went: the game's exit does not wait for the disk. Nor
     // are the pages told that saves work again: the game is ending, and this may run beside the thread that
     // draws them.
-    const auto watcher = std::exchange(self.watcher_, {});
-    const auto recoveryWatcher = std::exchange(self.recoveryWatcher_, {});
+    auto watcher = std::exchange(self.watcher_, {});
+    auto recoveryWatcher = std::exchange(self.recoveryWatcher_, {});
     Log::Guard([&self] { self.Write(self.sql_->ToString()); });
     // Whatever came of it, the store as it is now has had its try; only a later change is due.
     self.sql_->MarkSaved();
     self.isExitTried_ = true;
-    self.watcher_ = watcher;
-    self.recoveryWatcher_ = recoveryWatcher;
+    // Moved back, as nothing that may throw belongs in the store's end.
+    self.watcher_ = std::move(watcher);
+    self.recoveryWatcher_ = std::move(recoveryWatcher);
 }
 
-SqlManager::GoneOn SqlManager::GoOnFromLoneSpare() {
+SqlManager::Choice SqlManager::GoOnFromLoneSpare() {
     auto& self = Current();
-    const auto done = self.recovery_.GoOn();
+    auto done = self.recovery_.GoOn();
     self.Follow(done);
-    return done.goneOn;
+    return done;
 }
 
-std::optional<std::filesystem::path> SqlManager::StartOverBesideLoneSpare() {
+SqlManager::Choice SqlManager::StartOverBesideLoneSpare() {
     auto& self = Current();
-    const auto done = self.recovery_.StartOver();
+    auto done = self.recovery_.StartOver();
     self.Follow(done);
-    return done.keptAs;
+    return done;
 }
 
 std::shared_ptr<JsonSql> SqlManager::Parse(std::string_view text, bool& isExist) {
@@ -177,27 +182,6 @@ void SqlManager::Write(std::string_view text) {
     }
 }
 
-void SqlManager::PlaceFirstSave(const std::string& bytes) {
-    const auto file = FullPath(SavePath);
-    bool isPlaced = false;
-    try {
-        Engine::Files::Place(file, bytes, isPlaced);
-    } catch (const std::system_error& error) {
-        // Whatever failed after the bytes took the name, the name is the game's now.
-        if (isPlaced) isNameEmpty_ = false;
-        if (isPlaced || error.code() != std::errc::file_exists) throw;
-        // Something has appeared at the save's name since the game found it empty, such as a copy that a sync
-        // client or the player put back: it is kept as it is, under a name of its own, and the player hears
-        // where. What appears again before the next try is kept by that try.
-        const auto kept = recovery_.KeepArrival();
-        Log::Error(fmt::format("A file appeared at {} before the first save, and has been kept as {}",
-                               file.string(), kept.string()));
-        if (const auto watcher = recoveryWatcher_) watcher();
-        Engine::Files::Place(file, bytes, isPlaced);
-    }
-    isNameEmpty_ = false;
-}
-
 void SqlManager::Tell(std::optional<std::error_code> failure) {
     failure_ = failure;
     if (const auto watcher = watcher_) watcher(failure);
@@ -214,11 +198,13 @@ std::string SqlManager::ReadAllTextByAes(std::string_view path) {
 }
 
 void SqlManager::WriteAllTextByAes(std::string_view path, std::string_view text) {
-    if (path == SavePath && Exists() && Current().isNameEmpty_) {
-        Current().PlaceFirstSave(AesTools::EncryptString(text));
-    } else {
-        Engine::Files::Replace(FullPath(path), AesTools::EncryptString(text));
-    }
+    if (path != SavePath || !Exists())
+        return Engine::Files::Replace(FullPath(path), AesTools::EncryptString(text));
+    auto& self = Current();
+    // What the recovery kept during play is told at once, over whatever page is open.
+    self.recovery_.Write(AesTools::EncryptString(text), [&self] {
+        if (const auto watcher = self.recoveryWatcher_) watcher();
+    });
 }
 
 void SqlManager::DeleteByAes(std::string_view path) {
@@ -228,7 +214,7 @@ void SqlManager::DeleteByAes(std::string_view path) {
 void SqlManager::ClearData() {
     Delete(SavePath);
     Current().isCleared_ = true;
-    Current().isNameEmpty_ = true;
+    Current().recovery_.Emptied();
     Current().hasWriteFailed_ = false;
 }
 

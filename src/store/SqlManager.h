@@ -35,7 +35,8 @@ public:
     };
 
     using Recovery = ::Recovery;
-    using GoneOn = SaveRecovery::GoneOn;
+    using Choice = SaveRecovery::Choice;
+    using WentOn = SaveRecovery::WentOn;
 
     /// Opens the store, as `SaveRecovery::Start` finds it. Where there is no file, but a spare that can sign
     /// in, nothing is written until the player chooses.
@@ -55,11 +56,11 @@ public:
     /// Whether the start found a lone spare and waits for the player to go on from it or start over.
     static bool IsAskingAboutLoneSpare() { return Current().recovery_.IsAsking(); }
     /// Goes on from the lone spare that the start found: it takes the save's place, unless that is taken.
-    static GoneOn GoOnFromLoneSpare();
+    static Choice GoOnFromLoneSpare();
     /// Keeps the lone spare under its own name, which no start reads, and begins a new player's store, with
-    /// the preferences cleared. Returns that name, or nothing if the spare cannot be renamed: the game then
-    /// goes on from it instead, as `GoOnFromLoneSpare` does.
-    static std::optional<std::filesystem::path> StartOverBesideLoneSpare();
+    /// the preferences cleared. If the spare can be kept neither by a rename nor by a copy, the game goes on
+    /// from it instead, as `GoOnFromLoneSpare` does, and tells so.
+    static Choice StartOverBesideLoneSpare();
     /// Whether this is the first start of the UTC day.
     static bool IsFirstLogin() { return Current().isFirstLogin_; }
 
@@ -120,7 +121,8 @@ public:
     /// While the link is up, a save also uploads the store text, at most once a minute.
     static void SetUplink(Uplink uplink);
     /// Told when the store has something new for `TakeRecovery` during the game: a file that appeared at the
-    /// save's name of a game that began without one has been kept under a name of its own.
+    /// save's name of a game that began without one has been kept under a name of its own. Never told by
+    /// `WriteWhatIsDue`, which may run beside the thread that draws the pages.
     static void SetRecoveryWatcher(std::function<void()> watcher);
     /// Told the error when a save first fails, again only when a later try fails with another, and nothing
     /// when one succeeds after that. The log has each of those errors too. A lack of memory is told as
@@ -148,8 +150,6 @@ private:
     void Upload(const std::string& text);
     void WriteOrRetry(const std::string& text);
     void Write(std::string_view text);
-    /// Writes the first save where the save's name stood empty, never over a file that has appeared there.
-    void PlaceFirstSave(const std::string& bytes);
     void RetryWrite();
     void Tell(std::optional<std::error_code> failure);
 
@@ -169,11 +169,8 @@ private:
     /// Whether the exit has tried to write the store since it last changed.
     bool isExitTried_ = false;
     bool isCleared_ = false;
-    /// Whether the save's name stands empty for this game, which began with no save there or left it empty.
-    bool isNameEmpty_ = false;
     bool isNewPlayer_ = false;
     bool isFirstLogin_ = false;
-    /// Until the player chooses about a lone spare, nothing is written: a save goes through the spare's name,
-    /// and over it.
+    /// Knows what a save may go over, and until the player chooses about a lone spare, nothing is written.
     SaveRecovery recovery_;
 };

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -261,7 +262,7 @@ TEST_F(FilesTest, WhateverMakesALinkFailTheFileIsSetAsideByARename) {
         folder.Write("save", "damaged");
         folder.Write("save.tmp", "the save before");
         const FailingCalls refused({{Files::Step::Link, error}});
-        Files::SetAside(file, aside, replacement);
+        EXPECT_EQ(Files::SetAside(file, aside, replacement), Files::Replacement::InPlace);
         EXPECT_EQ(Files::Read(aside), "damaged");
         EXPECT_EQ(Files::Read(file), "the save before");
         EXPECT_FALSE(fs::exists(replacement));
@@ -273,17 +274,18 @@ TEST_F(FilesTest, WhateverMakesALinkFailTheFileIsSetAsideByARename) {
         folder.Write("save.damaged-2", "arrived");
         folder.Write("lone", "the save before");
         const FailingCalls refused({{Files::Step::Rename, error}});
-        EXPECT_THAT([&] { Files::SetAside(folder.Path() / "lone", folder.Path() / "save.damaged-2"); },
+        EXPECT_THAT([&] { (void)Files::SetAside(folder.Path() / "lone", folder.Path() / "save.damaged-2"); },
                     ThrowsMessage<std::system_error>(HasSubstr("File exists")));
         EXPECT_EQ(Files::Read(folder.Path() / "save.damaged-2"), "arrived");
         fs::remove(folder.Path() / "save.damaged-2");
-        Files::RenameUnlessTaken(folder.Path() / "lone", folder.Path() / "save.damaged-2");
+        EXPECT_EQ(Files::RenameUnlessTaken(folder.Path() / "lone", folder.Path() / "save.damaged-2"),
+                  Files::OldName::Gone);
         EXPECT_EQ(Files::Read(folder.Path() / "save.damaged-2"), "the save before");
         EXPECT_FALSE(fs::exists(folder.Path() / "lone"));
     }
     // A name that is taken is no missing link, and is not renamed over.
     folder.Write("save.tmp", "a newer spare");
-    EXPECT_THROW(Files::SetAside(file, aside, replacement), std::system_error);
+    EXPECT_THROW((void)Files::SetAside(file, aside, replacement), std::system_error);
     EXPECT_EQ(Files::Read(aside), "damaged");
     EXPECT_EQ(Files::Read(file), "the save before");
     EXPECT_EQ(Files::Read(replacement), "a newer spare");
@@ -302,13 +304,35 @@ TEST_F(FilesTest, AFileSystemThatCannotLinkStillRenamesOverNoTakenName) {
             folder.Write("save.damaged", "arrived");
             folder.Write("save.tmp", "the save before");
             const FailingCalls refused({{Files::Step::Link, linkError}, {Files::Step::Rename, renameError}});
-            EXPECT_THAT([&] { Files::SetAside(file, aside, replacement); },
+            EXPECT_THAT([&] { (void)Files::SetAside(file, aside, replacement); },
                         ThrowsMessage<std::system_error>(HasSubstr("File exists")));
             EXPECT_EQ(Files::Read(aside), "arrived");
             EXPECT_EQ(Files::Read(file), "damaged");
             EXPECT_EQ(Files::Read(replacement), "the save before");
         }
     }
+    // Nor is the file's own name, once the old bytes have left it by a rename and a file has arrived there,
+    // as where the file system refuses a taken name in the rename but cannot link.
+    /// Refuses every link, and puts a file at the file's name just before the rename of the replacement.
+    struct ArrivalBetweenTheRenames : Files::Interceptor {
+        explicit ArrivalBetweenTheRenames(std::filesystem::path name) : file(std::move(name)) {}
+        int Before(Files::Step step, const std::filesystem::path&) override {
+            if (step == Files::Step::Rename && ++renames == 2) std::ofstream(file) << "arrived";
+            return step == Files::Step::Link ? EPERM : 0;
+        }
+        std::filesystem::path file;
+        int renames = 0;
+    };
+    std::filesystem::remove(aside);
+    folder.Write("save", "damaged");
+    folder.Write("save.tmp", "the save before");
+    {
+        const ArrivalBetweenTheRenames arrival(file);
+        EXPECT_EQ(Files::SetAside(file, aside, replacement), Files::Replacement::NameTaken);
+    }
+    EXPECT_EQ(Files::Read(aside), "damaged");
+    EXPECT_EQ(Files::Read(file), "arrived");
+    EXPECT_EQ(Files::Read(replacement), "the save before");
 }
 
 TEST_F(FilesTest, ARemovalThatCannotUnlinkTheFileSaysSoAndKeepsIt) {
@@ -363,13 +387,11 @@ TEST_F(FilesTest, AWriteWhereNoFileStandsLeavesTheSpareWholeAndAPlacedOneReplace
     for (const auto& [flags, link] : {std::pair{0, 0}, {EINVAL, 0}, {EINVAL, EPERM}, {ENOSYS, ENOSYS}}) {
         SCOPED_TRACE(fmt::format("{}, {}", std::strerror(flags), std::strerror(link)));
         folder.Write("save", "arrived");
-        bool isPlaced = true;
         {
             OlderFileSystem disk(flags, link);
-            EXPECT_THAT([&] { Files::Place(file, "mine", isPlaced); },
-                        ThrowsMessage<std::system_error>(HasSubstr("File exists")));
+            Files::Placing placing(file, "mine");
+            EXPECT_FALSE(placing.TakeUnlessTaken(file));
         }
-        EXPECT_FALSE(isPlaced);
         EXPECT_EQ(Files::Read(file), "arrived");
         EXPECT_EQ(Files::Read(spare), "first");
         EXPECT_EQ(names(), (std::set<std::string>{"save", "save.tmp"}));
@@ -377,13 +399,53 @@ TEST_F(FilesTest, AWriteWhereNoFileStandsLeavesTheSpareWholeAndAPlacedOneReplace
         fs::remove(file);
         {
             OlderFileSystem disk(flags, link);
-            Files::Place(file, "mine", isPlaced);
+            Files::Placing placing(file, "mine");
+            EXPECT_TRUE(placing.TakeUnlessTaken(file));
+            placing.Settle();
         }
-        EXPECT_TRUE(isPlaced);
         EXPECT_EQ(Files::Read(file), "mine");
         EXPECT_EQ(Files::Read(spare), "first");
         EXPECT_EQ(names(), (std::set<std::string>{"save", "save.tmp"}));
     }
+
+    // Once the bytes stand at the name they have it, whatever fails after: the fresh name that cannot be
+    // taken away after a link, and the folder's flush. A file kept by a link keeps the name too, and the
+    // bytes then take it over in one step.
+    const std::pair<const char*, std::map<Files::Step, int>> lateFailures[] = {
+        {"the fresh name stays", {{Files::Step::Rename, EINVAL}, {Files::Step::Unlink, EPERM}}},
+        {"the folder is not flushed", {{Files::Step::FlushFolder, EIO}}},
+    };
+    for (const auto& [what, errors] : lateFailures) {
+        SCOPED_TRACE(what);
+        fs::remove(file);
+        {
+            Files::Placing placing(file, "mine");
+            const FailingCalls refused(errors);
+            EXPECT_TRUE(placing.TakeUnlessTaken(file));
+            if (errors.contains(Files::Step::FlushFolder)) {
+                EXPECT_THROW(placing.Settle(), std::system_error);
+            }
+        }
+        EXPECT_EQ(Files::Read(file), "mine");
+        EXPECT_EQ(names(), (std::set<std::string>{"save", "save.tmp"}));
+    }
+    folder.Write("save", "arrived");
+    EXPECT_EQ(Files::Keep(file, folder.Path() / "save.kept"), Files::Kept::ByLink);
+    EXPECT_THAT([&] { Files::Keep(file, folder.Path() / "save.kept"); },
+                ThrowsMessage<std::system_error>(HasSubstr("File exists")));
+    {
+        Files::Placing placing(file, "mine");
+        placing.TakeOver(file);
+    }
+    EXPECT_EQ(Files::Read(file), "mine");
+    EXPECT_EQ(Files::Read(folder.Path() / "save.kept"), "arrived");
+    fs::remove(folder.Path() / "save.kept");
+    {
+        const FailingCalls refused({{Files::Step::Link, EPERM}});
+        EXPECT_EQ(Files::Keep(file, folder.Path() / "save.kept"), Files::Kept::ByRename);
+    }
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(Files::Read(folder.Path() / "save.kept"), "mine");
 }
 
 TEST_F(FilesTest, OnlyARegularFileWithinTheBoundIsRead) {

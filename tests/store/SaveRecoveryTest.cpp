@@ -6,11 +6,13 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <regex>
 #include <set>
 #include <thread>
 
 #include "core/text/AesTools.h"
 #include "core/time/TimeTool.h"
+#include "engine/Log.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Time.h"
 #include "store/DataManagerTest.h"
@@ -34,9 +36,9 @@ TEST_F(SaveRecoveryTest, ADamagedSaveIsMovedAsideAndNeverOverAnEarlierOne) {
         EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("PlayerData.bytes.damaged-")));
         AddItem();
     }
-    auto stamp = TimeTool::GetCurTime();
-    for (const auto& bytes : damaged) {
-        EXPECT_EQ(Engine::Files::Read(SaveFile(fmt::format(".damaged-{}", stamp++))), bytes);
+    // Each start that finds the name of the same second taken counts on from it.
+    for (const auto& [bytes, end] : {std::pair{damaged[0], ""}, {damaged[1], "-2"}, {damaged[2], "-3"}}) {
+        EXPECT_EQ(Engine::Files::Read(SaveFile(".damaged-" + Stamp() + end)), bytes);
     }
 }
 
@@ -216,7 +218,7 @@ TEST_F(SaveRecoveryTest, TheSpareOfADamagedOrMissingSaveIsOpenedIfItSignsInAndIs
             if (row.isSaveDamaged) write(home / "PlayerData.bytes", damaged);
             if (isLinked) fs::create_symlink(home / "PlayerData.bytes", SaveFile());
             const auto spare = row.make(home / "PlayerData.bytes.tmp");
-            const auto stamped = fmt::format("PlayerData.bytes.damaged-{}", TimeTool::GetCurTime());
+            const auto stamped = "PlayerData.bytes.damaged-" + Stamp();
             const auto onlyTheLink = Files{{save, "link"}};
 
             StartServices();
@@ -245,7 +247,7 @@ TEST_F(SaveRecoveryTest, TheSpareOfADamagedOrMissingSaveIsOpenedIfItSignsInAndIs
 
             EXPECT_EQ(SqlManager::IsAskingAboutLoneSpare(), !row.isSaveDamaged && row.opens);
             if (SqlManager::IsAskingAboutLoneSpare()) {
-                EXPECT_EQ(SqlManager::GoOnFromLoneSpare(), SqlManager::GoneOn::InPlace);
+                EXPECT_TRUE(IsOutcome<SqlManager::WentOn::InPlace>(SqlManager::GoOnFromLoneSpare()));
                 EXPECT_EQ(filesIn(home, spare, stamped), Files({{save, "spare"}}));
             }
             if (!row.opens) AddPlayer();
@@ -278,7 +280,7 @@ TEST_F(SaveRecoveryTest, TheSpareOfADamagedOrMissingSaveIsOpenedIfItSignsInAndIs
 /// own, which no later save touches.
 TEST_F(SaveRecoveryTest, ALoneSpareWaitsForThePlayersChoiceAndIsNeverLost) {
     namespace fs = std::filesystem;
-    using GoneOn = SqlManager::GoneOn;
+    using WentOn = SqlManager::WentOn;
     /// Refuses the renames of the spare with an error number, and every step of a save too if
     /// `isFolderReadOnly`.
     struct RefusedRename : Engine::Files::Interceptor {
@@ -308,20 +310,27 @@ TEST_F(SaveRecoveryTest, ALoneSpareWaitsForThePlayersChoiceAndIsNeverLost) {
         const std::string* arriving;  // what arrives at the save's name while the player is asked
         int renameError;
         bool isFolderReadOnly;
-        std::optional<GoneOn> goneOn;  // or else the start over is refused and goes on in memory
-        const char* role;              // or else a new player
+        std::size_t outcome;
+        const char* role;  // or else a new player
         std::map<std::string, std::string> files;
     };
     const std::string save = "PlayerData.bytes", tmp = "PlayerData.bytes.tmp", kept = "kept", aside = "aside";
     const auto damaged = AesTools::EncryptString("{\"a\":");
     const std::vector<Row> rows = {
-        {"go on", Choice::GoOn, nullptr, 0, false, GoneOn::InPlace, "spare", {{save, "spare"}}},
+        {"go on",
+         Choice::GoOn,
+         nullptr,
+         0,
+         false,
+         OutcomeIndex<WentOn::InPlace>(),
+         "spare",
+         {{save, "spare"}}},
         {"go on after a save arrived",
          Choice::GoOn,
          &arrived,
          0,
          false,
-         GoneOn::SaveArrived,
+         OutcomeIndex<WentOn::SaveArrived>(),
          "林远",
          {{save, "arrived"}, {kept, "spare"}}},
         {"go on after a damaged save arrived",
@@ -329,7 +338,7 @@ TEST_F(SaveRecoveryTest, ALoneSpareWaitsForThePlayersChoiceAndIsNeverLost) {
          &damaged,
          0,
          false,
-         GoneOn::SaveArrived,
+         OutcomeIndex<WentOn::SaveArrived>(),
          "spare",
          {{save, "spare"}, {aside, "damaged"}}},
         {"go on in a read-only folder",
@@ -337,7 +346,7 @@ TEST_F(SaveRecoveryTest, ALoneSpareWaitsForThePlayersChoiceAndIsNeverLost) {
          nullptr,
          EROFS,
          true,
-         GoneOn::InMemory,
+         OutcomeIndex<WentOn::InMemory>(),
          "spare",
          {{tmp, "spare"}}},
         {"go on beside an immutable spare",
@@ -345,16 +354,33 @@ TEST_F(SaveRecoveryTest, ALoneSpareWaitsForThePlayersChoiceAndIsNeverLost) {
          nullptr,
          EPERM,
          false,
-         GoneOn::InMemory,
+         OutcomeIndex<WentOn::InMemory>(),
          "spare",
          {{tmp, "spare"}}},
-        {"start over", Choice::StartOver, nullptr, 0, false, {}, nullptr, {{kept, "spare"}}},
+        {"start over",
+         Choice::StartOver,
+         nullptr,
+         0,
+         false,
+         OutcomeIndex<WentOn::StartedOver>(),
+         nullptr,
+         {{kept, "spare"}}},
+        // Kept by a copy of the bytes that the game read.
         {"start over beside an immutable spare",
          Choice::StartOver,
          nullptr,
          EPERM,
          false,
-         GoneOn::InMemory,
+         OutcomeIndex<WentOn::StartedOver>(),
+         nullptr,
+         {{tmp, "spare"}, {kept, "spare"}}},
+        // Neither renamed nor copied: the game does not start over, and says so.
+        {"start over in a read-only folder",
+         Choice::StartOver,
+         nullptr,
+         EROFS,
+         true,
+         OutcomeIndex<WentOn::InMemory>(),
          "spare",
          {{tmp, "spare"}}},
     };
@@ -402,19 +428,12 @@ TEST_F(SaveRecoveryTest, ALoneSpareWaitsForThePlayersChoiceAndIsNeverLost) {
         if (row.arriving) std::ofstream(SaveFile(), std::ios::binary) << *row.arriving;
         std::optional<RefusedRename> refused;
         if (row.renameError) refused.emplace(row.renameError, row.isFolderReadOnly);
-        std::optional<GoneOn> goneOn;
-        std::optional<fs::path> keptAs;
-        if (row.choice == Choice::GoOn) {
-            goneOn = SqlManager::GoOnFromLoneSpare();
-        } else {
-            keptAs = SqlManager::StartOverBesideLoneSpare();
-            EXPECT_EQ(keptAs.has_value(), !row.goneOn);
-            if (!keptAs) goneOn = GoneOn::InMemory;
-            if (keptAs) {
-                EXPECT_EQ(*keptAs, question->keptAs);
-            }
+        const auto done = row.choice == Choice::GoOn ? SqlManager::GoOnFromLoneSpare()
+                                                     : SqlManager::StartOverBesideLoneSpare();
+        EXPECT_EQ(done.outcome.index(), row.outcome);
+        if (const auto* const started = std::get_if<WentOn::StartedOver>(&done.outcome)) {
+            EXPECT_EQ(started->keptAs, question->keptAs);
         }
-        EXPECT_EQ(goneOn, row.goneOn);
         EXPECT_FALSE(SqlManager::IsAskingAboutLoneSpare());
         EXPECT_EQ(filesNow(), row.files);
         EXPECT_EQ(SqlManager::IsNewPlayer(), !row.role);
@@ -422,8 +441,16 @@ TEST_F(SaveRecoveryTest, ALoneSpareWaitsForThePlayersChoiceAndIsNeverLost) {
         if (row.role) {
             EXPECT_EQ(roleName(), row.role == std::string("spare") ? spareRole : row.role);
         }
-        if (goneOn == GoneOn::SaveArrived) {
-            const auto told = SqlManager::TakeRecovery();
+        // What the choice did is told with it, once; the start's recovery has nothing more.
+        EXPECT_FALSE(SqlManager::TakeRecovery().has_value());
+        const bool isStartedOver = IsOutcome<WentOn::StartedOver>(done);
+        EXPECT_EQ(done.told.has_value(), IsOutcome<WentOn::SaveArrived>(done) ||
+                                             (row.choice == Choice::StartOver && !isStartedOver));
+        if (row.choice == Choice::StartOver && !isStartedOver && done.told) {
+            EXPECT_EQ(done.told->index(), KindIndex<Recovered::NotStartedOver>());
+        }
+        if (IsOutcome<WentOn::SaveArrived>(done)) {
+            const auto& told = done.told;
             ASSERT_TRUE(told.has_value());
             const bool isKept = row.files.contains(kept);
             EXPECT_EQ(told->index(),
@@ -686,7 +713,7 @@ TEST_F(SaveRecoveryTest, GoingOnInMemoryKeepsTheSpareWholeUntilASaveStands) {
             log.TakeErrors();
             {
                 Disk disk(environment.dataFolder, spare, error);
-                ASSERT_EQ(SqlManager::GoOnFromLoneSpare(), SqlManager::GoneOn::InMemory);
+                ASSERT_TRUE(IsOutcome<SqlManager::WentOn::InMemory>(SqlManager::GoOnFromLoneSpare()));
                 const auto items = SqlManager::Select<DB_Item>().size();
                 disk.failing = cut;
                 AddItem();
@@ -724,24 +751,32 @@ TEST_F(SaveRecoveryTest, AFileThatAppearsBeforeTheFirstSaveOfAGameThatHadNoneIsK
             return step == Step::Rename && path.extension() == ".tmp" ? EPERM : 0;
         }
     };
-    enum class Start { NewPlayer, StartOver, GoOnInMemory };
+    // The exit's save finds the arrival as any first save does, but tells no watcher: it may run beside the
+    // thread that draws the pages.
+    enum class Start { NewPlayer, StartOver, GoOnInMemory, DamagedWithoutSpare, NewPlayerAtExit };
     const auto spare = Golden("bytes");
     const auto damaged = AesTools::EncryptString("{\"a\":");
-    for (const auto start : {Start::NewPlayer, Start::StartOver, Start::GoOnInMemory}) {
+    for (const auto start : {Start::NewPlayer, Start::StartOver, Start::GoOnInMemory,
+                             Start::DamagedWithoutSpare, Start::NewPlayerAtExit}) {
         for (const auto* arriving : {"good", "damaged"}) {
             SCOPED_TRACE(fmt::format("start {}, {} arrival", static_cast<int>(start), arriving));
             StopServices();
             for (const auto& entry : fs::directory_iterator(environment.dataFolder))
                 if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
-            if (start != Start::NewPlayer) std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
+            if (start == Start::StartOver || start == Start::GoOnInMemory)
+                std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
+            if (start == Start::DamagedWithoutSpare) std::ofstream(SaveFile(), std::ios::binary) << damaged;
             StartServices();
             log.TakeErrors();
             std::optional<ImmutableSpare> immutable;
             if (start == Start::GoOnInMemory) immutable.emplace();
             std::optional<fs::path> keptSpare;
-            if (start == Start::StartOver) keptSpare = SqlManager::StartOverBesideLoneSpare();
+            if (start == Start::StartOver) {
+                const auto done = SqlManager::StartOverBesideLoneSpare();
+                keptSpare = std::get<SqlManager::WentOn::StartedOver>(done.outcome).keptAs;
+            }
             if (start == Start::GoOnInMemory) {
-                EXPECT_EQ(SqlManager::GoOnFromLoneSpare(), SqlManager::GoneOn::InMemory);
+                EXPECT_TRUE(IsOutcome<SqlManager::WentOn::InMemory>(SqlManager::GoOnFromLoneSpare()));
             }
             SqlManager::TakeRecovery();
             log.TakeErrors();
@@ -752,8 +787,12 @@ TEST_F(SaveRecoveryTest, AFileThatAppearsBeforeTheFirstSaveOfAGameThatHadNoneIsK
             std::ofstream(SaveFile(), std::ios::binary) << arrived;
             if (start != Start::GoOnInMemory) AddPlayer();
             AddItem();
-            RunFrame();
-            EXPECT_EQ(told, 1);
+            if (start == Start::NewPlayerAtExit) {
+                SqlManager::WriteWhatIsDue();
+            } else {
+                RunFrame();
+            }
+            EXPECT_EQ(told, start == Start::NewPlayerAtExit ? 0 : 1);
             const auto recovery = SqlManager::TakeRecovery();
             ASSERT_TRUE(recovery.has_value());
             const auto* const kept = std::get_if<Recovered::ArrivalKept>(&*recovery);
@@ -768,7 +807,7 @@ TEST_F(SaveRecoveryTest, AFileThatAppearsBeforeTheFirstSaveOfAGameThatHadNoneIsK
             // Only the first save looks: a later one goes over the save as ever.
             AddItem();
             RunFrame();
-            EXPECT_EQ(told, 1);
+            EXPECT_EQ(told, start == Start::NewPlayerAtExit ? 0 : 1);
             EXPECT_EQ(ItemsOnDisk(), SqlManager::Select<DB_Item>().size());
             SqlManager::SetRecoveryWatcher({});
         }
@@ -779,43 +818,110 @@ TEST_F(SaveRecoveryTest, AFileThatAppearsBeforeTheFirstSaveOfAGameThatHadNoneIsK
 
 namespace {
 
-/// Starting over beside a spare that cannot be renamed goes on from what stands at the save's name: a save
-/// that arrived meanwhile is played, and what is told says so and where the spare still lies, rather than
-/// that the spare is played.
-TEST_F(SaveRecoveryTest, AStartOverThatCannotKeepTheSpareTellsOfTheSaveThatArrived) {
+/// Starting over beside a spare that cannot be renamed (an immutable file) keeps it by a copy of the bytes
+/// that the game read, and starts over. Where it cannot be copied either, the game does not start over, says
+/// so first, and goes on from the spare, or from a save that arrived meanwhile; and then no save goes over
+/// the spare, the only copy of its role, which a save of the arrival would have done.
+TEST_F(SaveRecoveryTest, AStartOverKeepsASpareThatCannotBeRenamedByACopyOrTellsThatItDidNot) {
     namespace fs = std::filesystem;
-    /// As the system answers for an immutable spare: a taken name is refused before the immutability.
+    using WentOn = SqlManager::WentOn;
+    /// As the system answers for an immutable spare (a taken name is refused before the immutability), on a
+    /// disk that refuses the first `creates` new files.
     struct ImmutableSpare : Engine::Files::Interceptor {
-        explicit ImmutableSpare(fs::path name) : save(std::move(name)) {}
+        ImmutableSpare(fs::path name, int refused) : save(std::move(name)), creates(refused) {}
         int Before(Step step, const fs::path& path) override {
+            if (step == Step::Create && creates-- > 0) return ENOSPC;
             if (step != Step::Rename || path.extension() != ".tmp") return 0;
+            // The second rename is the one into the save's name.
             return ++renames == 2 && fs::exists(save) ? EEXIST : EPERM;
         }
         fs::path save;
+        int creates;
         int renames = 0;
+    };
+    const auto roleIn = [](const std::string& bytes) -> std::string {
+        std::string text;
+        if (!Engine::Log::Guard([&] { text = AesTools::DecryptString(bytes); })) return {};
+        bool isExist = false;
+        const auto role = JsonSql::GetJsonSql(text, {}, isExist)->SelectOne<DB_Role>();
+        return role ? role->name.value_or("") : "";
+    };
+    const auto rolesOnDisk = [&] {
+        std::multiset<std::string> roles;
+        for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+            if (entry.path().filename().string().starts_with("PlayerData"))
+                roles.insert(roleIn(Engine::Files::Read(entry.path()).value()));
+        return roles;
     };
     AddPlayer();
     RunFrame();
     const auto arrived = Engine::Files::Read(SaveFile()).value();
-    StopServices();
-    fs::remove(SaveFile());
-    std::ofstream(SaveFile(".tmp"), std::ios::binary) << Golden("bytes");
-    StartServices();
-    log.TakeErrors();
-    SqlManager::TakeRecovery();
+    const auto spare = Golden("bytes");
+    const auto spareRole = roleIn(spare);
+    ASSERT_NE(spareRole, "林远");
 
-    std::ofstream(SaveFile(), std::ios::binary) << arrived;
-    {
-        const ImmutableSpare immutable(SaveFile());
-        EXPECT_EQ(SqlManager::StartOverBesideLoneSpare(), std::nullopt);
+    struct Row {
+        bool isArriving;
+        int refusedCopies;
+        std::size_t outcome;
+        std::optional<std::size_t> instead;  // what the notice tells besides not starting over
+    };
+    const Row rows[] = {
+        {false, 0, OutcomeIndex<WentOn::StartedOver>(), {}},
+        {true, 0, OutcomeIndex<WentOn::StartedOver>(), {}},
+        {false, 1, OutcomeIndex<WentOn::InMemory>(), {}},
+        {true, 2, OutcomeIndex<WentOn::SaveArrived>(),
+         Recovered::Instead(Recovered::LoneSpareLeft{}).index()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(
+            fmt::format("{} arrival, {} copies refused", row.isArriving ? "an" : "no", row.refusedCopies));
+        StopServices();
+        for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+            if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+        std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
+        StartServices();
+        log.TakeErrors();
+        SqlManager::TakeRecovery();
+        if (row.isArriving) std::ofstream(SaveFile(), std::ios::binary) << arrived;
+
+        std::optional<SqlManager::Choice> done;
+        {
+            const ImmutableSpare immutable(SaveFile(), row.refusedCopies);
+            done = SqlManager::StartOverBesideLoneSpare();
+        }
+        EXPECT_EQ(done->outcome.index(), row.outcome);
+        const bool isStartedOver = IsOutcome<WentOn::StartedOver>(*done);
+        EXPECT_EQ(SqlManager::IsNewPlayer(), isStartedOver);
+        if (isStartedOver) {
+            const auto& kept = std::get<WentOn::StartedOver>(done->outcome).keptAs;
+            EXPECT_TRUE(Engine::Files::Read(kept) == spare) << "The copy is not whole";
+            EXPECT_FALSE(done->told.has_value());
+            AddPlayer();
+        } else {
+            EXPECT_EQ(SqlManager::SelectOne<DB_Role>().value().name, row.isArriving ? "林远" : spareRole);
+            ASSERT_TRUE(done->told.has_value());
+            const auto& notStarted = std::get<Recovered::NotStartedOver>(*done->told);
+            EXPECT_EQ(notStarted.instead.has_value(), row.instead.has_value());
+            if (notStarted.instead) {
+                EXPECT_EQ(notStarted.instead->index(), *row.instead);
+                EXPECT_EQ(std::get<Recovered::LoneSpareLeft>(*notStarted.instead).spare, SaveFile(".tmp"));
+            }
+        }
+        // Every role stays on the disk through the saves that follow: the spare's, and the arrival's.
+        for (int saves = 0; saves < 3; ++saves) {
+            AddItem();
+            RunFrame();
+            Wait(2);
+        }
+        EXPECT_EQ(ItemsOnDisk(), SqlManager::Select<DB_Item>().size());
+        const auto roles = rolesOnDisk();
+        EXPECT_TRUE(roles.contains(spareRole)) << "No file holds the spare's role";
+        if (row.isArriving) {
+            EXPECT_TRUE(roles.contains("林远")) << "No file holds the arrival's role";
+        }
+        log.TakeErrors();
     }
-    EXPECT_EQ(SqlManager::SelectOne<DB_Role>().value().name, "林远");
-    const auto told = SqlManager::TakeRecovery();
-    ASSERT_TRUE(told.has_value());
-    const auto* const left = std::get_if<Recovered::LoneSpareLeft>(&*told);
-    ASSERT_NE(left, nullptr);
-    EXPECT_EQ(left->spare, SaveFile(".tmp"));
-    log.TakeErrors();
 }
 
 }  // namespace
@@ -865,7 +971,7 @@ TEST_F(LoneSpareTest, AnUnreadableArrivalKeepsTheQuestionStandingAndTheSavesWait
 TEST_F(LoneSpareTest, AnArrivalThatIsANewPlayersSaveClearsThePreferences) {
     AskAboutLoneSpare();
     std::ofstream(SaveFile(), std::ios::binary) << AesTools::EncryptString("null");
-    EXPECT_EQ(SqlManager::GoOnFromLoneSpare(), SqlManager::GoneOn::SaveArrived);
+    EXPECT_TRUE(IsOutcome<SqlManager::WentOn::SaveArrived>(SqlManager::GoOnFromLoneSpare()));
     EXPECT_TRUE(SqlManager::IsNewPlayer());
     EXPECT_FALSE(PlayerPrefs::HasKey("BgmState"));
     log.TakeErrors();
@@ -878,14 +984,17 @@ TEST_F(LoneSpareTest, ATakenKeptNameGivesWayToTheNextAndTheSearchHasABound) {
     AskAboutLoneSpare();
     const auto asked = std::get<Recovered::LoneSpareFound>(SqlManager::TakeRecovery().value()).keptAs;
     std::ofstream(asked, std::ios::binary) << "someone else's";
-    const auto kept = SqlManager::StartOverBesideLoneSpare();
-    ASSERT_TRUE(kept.has_value());
-    EXPECT_NE(*kept, asked);
-    EXPECT_TRUE(Engine::Files::Read(*kept) == Golden("bytes")) << "The kept spare is not whole";
+    const auto done = SqlManager::StartOverBesideLoneSpare();
+    ASSERT_TRUE(IsOutcome<SqlManager::WentOn::StartedOver>(done));
+    const auto kept = std::get<SqlManager::WentOn::StartedOver>(done.outcome).keptAs;
+    ASSERT_TRUE(done.told.has_value());
+    EXPECT_EQ(std::get<Recovered::KeptElsewhere>(*done.told).keptAs, kept);
+    EXPECT_NE(kept, asked);
+    EXPECT_TRUE(Engine::Files::Read(kept) == Golden("bytes")) << "The kept spare is not whole";
     EXPECT_EQ(Engine::Files::Read(asked), "someone else's");
 
     /// Answers every rename of the spare as if its new name had just been taken, up to a limit far beyond
-    /// any race, and then fails it outright.
+    /// any race, and then fails it outright: the spare is then kept by a copy.
     struct EverTaken : Engine::Files::Interceptor {
         int Before(Step step, const fs::path& path) override {
             if (step != Step::Rename || path.extension() != ".tmp") return 0;
@@ -896,10 +1005,257 @@ TEST_F(LoneSpareTest, ATakenKeptNameGivesWayToTheNextAndTheSearchHasABound) {
     AskAboutLoneSpare();
     {
         EverTaken taken;
-        EXPECT_EQ(SqlManager::StartOverBesideLoneSpare(), std::nullopt);
+        EXPECT_TRUE(IsOutcome<SqlManager::WentOn::StartedOver>(SqlManager::StartOverBesideLoneSpare()));
         EXPECT_LT(taken.renames, 1000);
     }
     EXPECT_TRUE(Engine::Files::Read(SaveFile(".tmp")) == Golden("bytes")) << "The spare is not whole";
+    log.TakeErrors();
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A data folder with the save's files of roles made for the purpose.
+class RecoveredFilesTest : public SaveFixture {
+protected:
+    void ClearFolder() {
+        for (const auto& entry : fs::directory_iterator(environment.dataFolder))
+            if (entry.path().filename().string().starts_with("PlayerData")) fs::remove_all(entry);
+    }
+    /// Every file of the save's in the data folder, by name, with its bytes.
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(environment.dataFolder)) {
+            const auto name = entry.path().filename().string();
+            if (name.starts_with("PlayerData") && fs::is_regular_file(fs::symlink_status(entry)))
+                files[name] = Engine::Files::Read(entry.path()).value();
+        }
+        return files;
+    }
+    std::vector<std::string> Kept() const {
+        std::vector<std::string> kept;
+        for (const auto& [name, bytes] : Files())
+            if (name.starts_with("PlayerData.bytes.kept-")) kept.push_back(name);
+        return kept;
+    }
+    /// The bytes of a save of a role with that name, alone in the data folder.
+    std::string SaveOf(const std::string& name) {
+        StopServices();
+        ClearFolder();
+        StartServices();
+        GameLogic::DB_User user;
+        SqlManager::Insert(user);
+        GameLogic::DB_Role role;
+        role.user_guid = user.guid;
+        role.name = name;
+        SqlManager::Insert(role);
+        RunFrame();
+        return Engine::Files::Read(SaveFile()).value();
+    }
+    std::string RoleName() { return SqlManager::SelectOne<DB_Role>().value().name.value_or(""); }
+};
+
+/// Where the file system cannot link, a file that appears at the save's name once the damaged save has
+/// left it is not renamed over: it is read as a start reads a save, and the spare is kept beside it.
+TEST_F(RecoveredFilesTest, AFileThatArrivesWhileADamagedSaveIsSetAsideIsRead) {
+    struct NoLinks : Engine::Files::Interceptor {
+        NoLinks(fs::path name, std::string bytes) : save(std::move(name)), arrival(std::move(bytes)) {}
+        int Before(Step step, const fs::path&) override {
+            if (step == Step::Rename && ++renames == 2) std::ofstream(save, std::ios::binary) << arrival;
+            return step == Step::Link ? EPERM : 0;
+        }
+        fs::path save;
+        std::string arrival;
+        int renames = 0;
+    };
+    const auto arrived = SaveOf("乙角");
+    const auto spare = SaveOf("林远");
+    const auto damaged = AesTools::EncryptString("{\"a\":");
+    StopServices();
+    ClearFolder();
+    std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
+    std::ofstream(SaveFile(), std::ios::binary) << damaged;
+    {
+        const NoLinks noLinks(SaveFile(), arrived);
+        StartServices();
+    }
+    EXPECT_FALSE(SqlManager::IsNewPlayer());
+    EXPECT_EQ(RoleName(), "乙角");
+    EXPECT_TRUE(Engine::Files::Read(SaveFile()) == arrived) << "The arrival has been replaced";
+    EXPECT_THAT(Kept(), SizeIs(1));
+    for (const auto& name : Kept()) {
+        EXPECT_EQ(Engine::Files::Read(environment.dataFolder / name), spare);
+    }
+    log.TakeErrors();
+}
+
+/// Once the first save stands at the name, it is placed, whatever fails after: the retry does not take
+/// it for a file that appeared.
+TEST_F(RecoveredFilesTest, AFirstSaveThatTookTheNameIsNeverKeptAsAnArrival) {
+    struct LateFailure : Engine::Files::Interceptor {
+        explicit LateFailure(std::map<Step, int> answers) : errors(std::move(answers)) {}
+        int Before(Step step, const fs::path& path) override {
+            if (!path.filename().string().starts_with("PlayerData.bytes")) return 0;
+            const auto found = errors.find(step);
+            if (found == errors.end() || used.contains(step)) return 0;
+            used.insert(step);
+            return found->second;
+        }
+        std::map<Step, int> errors;
+        std::set<Step> used;
+    };
+    const std::pair<const char*, std::map<Step, int>> rows[] = {
+        {"the fresh name stays after a link", {{Step::Rename, EINVAL}, {Step::Unlink, EPERM}}},
+        {"the folder is not flushed", {{Step::FlushFolder, EIO}}},
+    };
+    for (const auto& [what, errors] : rows) {
+        SCOPED_TRACE(what);
+        StopServices();
+        ClearFolder();
+        StartServices();
+        SqlManager::TakeRecovery();
+        {
+            const LateFailure late(errors);
+            AddPlayer();
+            AddItem();
+            RunFrame();
+        }
+        Wait(2);
+        AddItem();
+        RunFrame();
+        EXPECT_THAT(Kept(), IsEmpty());
+        EXPECT_FALSE(SqlManager::TakeRecovery().has_value());
+        EXPECT_THAT(log.TakeErrors(), Not(Contains(HasSubstr("before the first save"))));
+        EXPECT_EQ(ItemsOnDisk(), SqlManager::Select<DB_Item>().size());
+    }
+    // Going on from a spare that took the save's name by a link, and kept its old one.
+    const auto spare = SaveOf("林远");
+    StopServices();
+    ClearFolder();
+    std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
+    StartServices();
+    SqlManager::TakeRecovery();
+    {
+        const LateFailure late({{Step::Rename, EINVAL}, {Step::Unlink, EPERM}});
+        (void)SqlManager::GoOnFromLoneSpare();
+    }
+    AddItem();
+    RunFrame();
+    EXPECT_THAT(Kept(), IsEmpty());
+    EXPECT_FALSE(SqlManager::TakeRecovery().has_value());
+    EXPECT_EQ(ItemsOnDisk(), SqlManager::Select<DB_Item>().size());
+    log.TakeErrors();
+}
+
+/// While a file that appeared is kept, it stands at the save's name at every step until the first save
+/// takes that name, where the file system can link.
+TEST_F(RecoveredFilesTest, AnArrivalStandsAtTheSavesNameUntilTheFirstSaveTakesIt) {
+    struct Watch : Engine::Files::Interceptor {
+        Watch(fs::path name, std::string bytes, int refusal)
+            : save(std::move(name)), arrival(std::move(bytes)), flags(refusal) {}
+        int Before(Step step, const fs::path&) override {
+            std::ifstream in(save, std::ios::binary);
+            const std::string standing((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
+            if (standing != arrival && (standing.empty() || told == 0)) hidden.push_back(step);
+            return step == Step::Rename && flags && renames++ == 0 ? flags : 0;
+        }
+        fs::path save;
+        std::string arrival;
+        int flags;
+        int renames = 0;
+        int told = 0;
+        std::vector<Step> hidden;
+    };
+    const auto arrived = SaveOf("乙角");
+    for (const int flags : {0, EINVAL}) {
+        SCOPED_TRACE(flags);
+        StopServices();
+        ClearFolder();
+        StartServices();
+        std::ofstream(SaveFile(), std::ios::binary) << arrived;
+        Watch watch(SaveFile(), arrived, flags);
+        SqlManager::SetRecoveryWatcher([&] { ++watch.told; });
+        AddPlayer();
+        AddItem();
+        RunFrame();
+        SqlManager::SetRecoveryWatcher({});
+        EXPECT_EQ(watch.told, 1);
+        EXPECT_THAT(watch.hidden, IsEmpty());
+        EXPECT_THAT(Kept(), SizeIs(1));
+        log.TakeErrors();
+    }
+}
+
+/// A file that took the save's name while the spare was renamed, and has gone by the time it is read.
+TEST_F(RecoveredFilesTest, GoingOnBesideAnArrivalThatHasGoneTriesTheRenameAgain) {
+    struct Fleeting : Engine::Files::Interceptor {
+        int Before(Step step, const fs::path& path) override {
+            return step == Step::Rename && path.extension() == ".tmp" && renames++ == 0 ? EEXIST : 0;
+        }
+        int renames = 0;
+    };
+    const auto spare = SaveOf("林远");
+    StopServices();
+    ClearFolder();
+    std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
+    StartServices();
+    {
+        const Fleeting fleeting;
+        (void)SqlManager::GoOnFromLoneSpare();
+    }
+    EXPECT_FALSE(SqlManager::IsNewPlayer());
+    EXPECT_EQ(RoleName(), "林远");
+    EXPECT_EQ(Engine::Files::Read(SaveFile()), spare);
+    log.TakeErrors();
+}
+
+/// Fresh names that a kill left are cleared once a save stands that signs in, unless one holds another
+/// role.
+TEST_F(RecoveredFilesTest, TheStartClearsFreshNamesThatNoCopyNeeds) {
+    const auto other = SaveOf("乙角");
+    const auto mine = SaveOf("林远");
+    AddItem();
+    RunFrame();
+    const auto later = Engine::Files::Read(SaveFile()).value();
+    StopServices();
+    std::ofstream(SaveFile("-aaaaaa"), std::ios::binary) << "half a sa";
+    std::ofstream(SaveFile("-bbbbbb"), std::ios::binary) << later;
+    std::ofstream(SaveFile("-cccccc"), std::ios::binary) << other;
+    fs::create_directory(SaveFile("-dddddd"));
+    std::ofstream(SaveFile("-eeeeeeX"), std::ios::binary) << "not a fresh name";
+    StartServices();
+    EXPECT_FALSE(fs::exists(SaveFile("-aaaaaa")));
+    EXPECT_FALSE(fs::exists(SaveFile("-bbbbbb")));
+    EXPECT_EQ(Engine::Files::Read(SaveFile("-cccccc")), other);
+    EXPECT_TRUE(fs::is_directory(SaveFile("-dddddd")));
+    EXPECT_TRUE(fs::exists(SaveFile("-eeeeeeX")));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+
+    // With no save standing, nothing is cleared: any of them may be the only copy.
+    StopServices();
+    fs::remove(SaveFile());
+    fs::remove(SaveFile(".tmp"));
+    std::ofstream(SaveFile("-aaaaaa"), std::ios::binary) << "half a sa";
+    StartServices();
+    EXPECT_TRUE(fs::exists(SaveFile("-aaaaaa")));
+    log.TakeErrors();
+}
+
+/// A kept copy's name carries a local date and time, and the next free one a count.
+TEST_F(RecoveredFilesTest, AKeptNameCarriesALocalDateAndTime) {
+    const auto spare = SaveOf("林远");
+    StopServices();
+    ClearFolder();
+    std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
+    StartServices();
+    (void)SqlManager::StartOverBesideLoneSpare();
+    ASSERT_THAT(Kept(), SizeIs(1));
+    EXPECT_TRUE(std::regex_match(Kept()[0], std::regex(R"(PlayerData\.bytes\.kept-\d{8}-\d{6})")))
+        << Kept()[0];
     log.TakeErrors();
 }
 

@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -257,44 +260,60 @@ bool IsFree(const path& file) {
     return ::lstat(file.c_str(), &status) < 0 && errno == ENOENT;
 }
 
+/// How far a rename that refuses a taken name came.
+enum class Renamed {
+    /// Not at all: the error is in errno.
+    No,
+    Yes,
+    /// The file took its new name by a link, and its old name could not be taken away.
+    LinkedOnly,
+};
+
 /// Gives `file` the name `to`, unless something stands there already: then it fails with EEXIST and both stay
 /// as they were. Where the file system cannot refuse a taken name within the rename, the file takes its new
 /// name by a link and then loses its old one; where it can do neither, the name is looked at first and then
 /// renamed to, so that a file arriving between the two is replaced. The steps are asked about as steps
-/// towards `named`. A failure leaves the error in errno.
-int RenameNoReplace(const path& file, const path& to, const path& named) {
+/// towards `named`.
+Renamed RenameNoReplace(const path& file, const path& to, const path& named) {
     const int renamed = Attempted(Step::Rename, named, [&] {
         return ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
     });
-    if (renamed == 0 || (errno != EINVAL && errno != ENOSYS)) return renamed;
+    if (renamed == 0) return Renamed::Yes;
+    if (errno != EINVAL && errno != ENOSYS) return Renamed::No;
     // A link is refused where its name is taken, as the rename above would have been.
-    if (Attempted(Step::Link, named, [&] { return ::link(file.c_str(), to.c_str()); }) == 0)
-        return Attempted(Step::Unlink, named, [&] { return ::unlink(file.c_str()); });
+    if (Attempted(Step::Link, named, [&] { return ::link(file.c_str(), to.c_str()); }) == 0) {
+        const bool isUnlinked = Attempted(Step::Unlink, named, [&] { return ::unlink(file.c_str()); }) == 0;
+        return isUnlinked ? Renamed::Yes : Renamed::LinkedOnly;
+    }
     if (errno == EEXIST || !IsFree(to)) {
         errno = EEXIST;
-        return -1;
+        return Renamed::No;
     }
-    return Attempted(Step::Rename, named, [&] { return ::rename(file.c_str(), to.c_str()); });
+    return Attempted(Step::Rename, named, [&] { return ::rename(file.c_str(), to.c_str()); }) == 0
+               ? Renamed::Yes
+               : Renamed::No;
 }
 
-/// Writes the bytes through the spare, or a fresh name where `isFresh`, then gives them `file`'s name: over
-/// whatever stands there, or only if nothing does where `isNoReplace`. Sets `isPlaced` once they have it.
-void Write(const path& file, std::string_view bytes, bool isFresh, bool isNoReplace, bool& isPlaced) {
+/// Opens the folder that holds `file` and flushes it, so that the names in it outlast a power cut.
+void FlushFolderOf(const path& file) {
+    const path folderPath = std::filesystem::absolute(file).parent_path();
+    const Descriptor folder(Checked(Step::OpenFolder, file, [&] {
+        return ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }));
+    Checked(Step::FlushFolder, file, [&] { return ::fsync(folder.Number()); });
+}
+
+/// Writes the bytes through the spare, or a fresh name where `isFresh`, then gives them `file`'s name over
+/// whatever stands there.
+void Write(const path& file, std::string_view bytes, bool isFresh) {
     const path spare = SpareOf(file);
     path through = spare;
+    bool isPlaced = false;
     try {
         WriteDurably(through, file, bytes, isFresh);
-        if (isNoReplace) {
-            if (RenameNoReplace(through, file, file) < 0) Fail(errno, "write", file);
-        } else {
-            Checked(Step::Rename, file, [&] { return TakePlace(through, spare, file); });
-        }
+        Checked(Step::Rename, file, [&] { return TakePlace(through, spare, file); });
         isPlaced = true;
-        const path folderPath = std::filesystem::absolute(file).parent_path();
-        const Descriptor folder(Checked(Step::OpenFolder, file, [&] {
-            return ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        }));
-        Checked(Step::FlushFolder, file, [&] { return ::fsync(folder.Number()); });
+        FlushFolderOf(file);
     } catch (const std::system_error&) {
         // Until the folder is flushed, the disk may still name the spare as the file, so it is never written
         // over; and a fresh name is left to nobody. A fresh name that has become the file's is gone already,
@@ -306,16 +325,56 @@ void Write(const path& file, std::string_view bytes, bool isFresh, bool isNoRepl
 
 }  // namespace
 
-void Replace(const path& link, std::string_view bytes) {
+void Replace(const path& link, std::string_view bytes, Spare spare) {
     const path file = Resolved(link);
     // Where no save stands, the spare may be the only copy: it is not written over.
-    bool isPlaced = false;
-    Write(file, bytes, IsFree(file), false, isPlaced);
+    Write(file, bytes, spare == Spare::Keep || IsFree(file));
 }
 
-void Place(const path& link, std::string_view bytes, bool& isPlaced) {
-    isPlaced = false;
-    Write(Resolved(link), bytes, true, true, isPlaced);
+Placing::Placing(const path& link, std::string_view bytes) : file_(Resolved(link)), fresh_(file_) {
+    try {
+        WriteDurably(fresh_, file_, bytes, true);
+    } catch (const std::system_error&) {
+        // A fresh file that was made and not written whole is nobody's.
+        if (fresh_ != file_) ::unlink(fresh_.c_str());
+        throw;
+    }
+}
+
+Placing::~Placing() {
+    // Once the bytes have a name, the fresh one is gone, or only a second name that could not be taken away.
+    if (!isNamed_ || isFreshLeft_) ::unlink(fresh_.c_str());
+}
+
+bool Placing::TakeUnlessTaken(const path& to) {
+    if (isNamed_) throw std::logic_error("The bytes have been given a name already");
+    const auto renamed = RenameNoReplace(fresh_, to, file_);
+    if (renamed == Renamed::No) {
+        if (errno == EEXIST) return false;
+        Fail(errno, "write", to);
+    }
+    isNamed_ = true;
+    isFreshLeft_ = renamed == Renamed::LinkedOnly;
+    return true;
+}
+
+void Placing::TakeOver(const path& to) {
+    if (isNamed_) throw std::logic_error("The bytes have been given a name already");
+    Checked(Step::Rename, file_, [&] { return ::rename(fresh_.c_str(), to.c_str()); });
+    isNamed_ = true;
+}
+
+void Placing::Settle() const {
+    FlushFolderOf(file_);
+}
+
+Kept Keep(const path& file, const path& kept) {
+    if (Attempted(Step::Link, file, [&] { return ::link(file.c_str(), kept.c_str()); }) == 0)
+        return Kept::ByLink;
+    if (errno == EEXIST) Fail(errno, "keep", file);
+    // Whatever the reason the file system gives for not linking, the file can still be renamed.
+    if (RenameUnlessTaken(file, kept) == OldName::Left) return Kept::ByLink;
+    return Kept::ByRename;
 }
 
 void Remove(const path& link) {
@@ -334,22 +393,40 @@ path SpareBeside(const path& link) {
     return SpareOf(Resolved(link));
 }
 
-void RenameUnlessTaken(const path& file, const path& to) {
-    if (RenameNoReplace(file, to, file) < 0) Fail(errno, "rename", file);
+bool IsFreshNameOf(const path& name, const path& file) {
+    constexpr std::size_t letters = 6;
+    const auto own = file.filename().string() + "-";
+    const auto given = name.filename().string();
+    if (name.parent_path() != file.parent_path() || given.size() != own.size() + letters) return false;
+    if (!given.starts_with(own)) return false;
+    return std::all_of(given.begin() + static_cast<std::ptrdiff_t>(own.size()), given.end(),
+                       [](unsigned char letter) { return std::isalnum(letter) != 0; });
 }
 
-void SetAside(const path& file, const path& aside, const std::optional<path>& replacement) {
-    if (!replacement) return RenameUnlessTaken(file, aside);
+OldName RenameUnlessTaken(const path& file, const path& to) {
+    const auto renamed = RenameNoReplace(file, to, file);
+    if (renamed == Renamed::No) Fail(errno, "rename", file);
+    return renamed == Renamed::Yes ? OldName::Gone : OldName::Left;
+}
+
+Replacement SetAside(const path& file, const path& aside, const std::optional<path>& replacement) {
+    if (!replacement) {
+        // The file is to be gone from its name, which a second name does not do.
+        if (RenameUnlessTaken(file, aside) == OldName::Left) Fail(EBUSY, "rename", file);
+        return Replacement::InPlace;
+    }
     // The old bytes take their second name before the first is given away, so that the file's name never
     // stands empty between the two steps: a start that finds no file there would begin afresh and write its
     // first save over the replacement. Where the file system cannot link, for whatever reason it gives, they
-    // are renamed; but a name that is taken is not renamed over.
-    const int linked = Attempted(Step::Link, file, [&] { return ::link(file.c_str(), aside.c_str()); });
-    if (linked < 0) {
-        if (errno == EEXIST) Fail(errno, "write", file);
-        RenameUnlessTaken(file, aside);
+    // are renamed; but a name that is taken is not renamed over, and nor is the file's name once it stands
+    // empty: what appears there then is a file that nobody has read.
+    if (Keep(file, aside) == Kept::ByLink) {
+        Checked(Step::Rename, file, [&] { return ::rename(replacement->c_str(), file.c_str()); });
+        return Replacement::InPlace;
     }
-    Checked(Step::Rename, file, [&] { return ::rename(replacement->c_str(), file.c_str()); });
+    if (RenameNoReplace(*replacement, file, file) != Renamed::No) return Replacement::InPlace;
+    if (errno == EEXIST) return Replacement::NameTaken;
+    Fail(errno, "write", file);
 }
 
 std::optional<std::string> ReadPlain(const path& file) {

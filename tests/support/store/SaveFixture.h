@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text/AesTools.h"
+#include "core/time/TimeTool.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Time.h"
 #include "support/store/StoreFixture.h"
@@ -83,11 +84,28 @@ protected:
         return Recovery(std::in_place_type<Kind>).index();
     }
 
+    /// Whether the player's choice about a lone spare came out so.
+    template <class Outcome>
+    static bool IsOutcome(const SqlManager::Choice& choice) {
+        return std::holds_alternative<Outcome>(choice.outcome);
+    }
+
+    /// The position of an outcome among those of a choice, to compare outcomes in tables.
+    template <class Outcome>
+    static std::size_t OutcomeIndex() {
+        return decltype(SqlManager::Choice::outcome)(std::in_place_type<Outcome>).index();
+    }
+
+    /// The name that a copy kept or set aside at the clock's time carries: "PlayerData.bytes.kept-" and this.
+    static std::string Stamp() { return SaveRecovery::NameStamp(TimeTool::GetCurTime()); }
+
     /// Where the damaged save lies that a recovery names, or nothing if it names none.
     static std::filesystem::path DamagedOf(const Recovery& recovery) {
         return std::visit(
             [](const auto& kind) -> std::filesystem::path {
-                if constexpr (requires { kind.damaged; }) {
+                if constexpr (requires { kind.damaged.value_or(std::filesystem::path()); }) {
+                    return kind.damaged.value_or(std::filesystem::path());
+                } else if constexpr (requires { kind.damaged; }) {
                     return kind.damaged;
                 } else {
                     return {};

@@ -25,6 +25,7 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
@@ -289,21 +290,41 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     Restart();
     EXPECT_THAT(Pages(), ElementsAre("LoginPage"));
 
-    // Where the spare cannot be renamed, as when it is immutable, starting over would leave it at the name
-    // that the next save goes through: the game goes on from it instead, and says so.
+    // Where the spare cannot be renamed, as when it is immutable, it is kept by a copy, and the player starts
+    // over as asked. Where it cannot be copied either, as on a full disk, starting over would leave it at the
+    // name that the next save goes through: the game goes on from it instead, and the title says so first.
     struct ImmutableSpare : Engine::Files::Interceptor {
+        explicit ImmutableSpare(bool isFull) : isDiskFull(isFull) {}
         int Before(Engine::Files::Step step, const fs::path& path) override {
+            if (step == Engine::Files::Step::Create && isDiskFull) return ENOSPC;
             return step == Engine::Files::Step::Rename && path.extension() == ".tmp" ? EPERM : 0;
         }
+        bool isDiskFull;
     };
     removeTheSave();
+    const auto keptBefore = keptCopies();
     {
-        const ImmutableSpare immutable;
+        const ImmutableSpare immutable(false);
+        Tap("CommonConfirmPage/content/bg/btnCancel");
+    }
+    EXPECT_THAT(Pages(), ElementsAre("LoginPage", "CreatePage"));
+    auto copied = keptCopies();
+    std::erase_if(copied, [&](const auto& name) { return std::ranges::count(keptBefore, name) > 0; });
+    ASSERT_THAT(copied, SizeIs(1));
+    EXPECT_EQ(Engine::Files::Read(data / copied[0]), Engine::Files::Read(data / "PlayerData.bytes.tmp"));
+    log.TakeErrors();
+    // No role was made, so the next start asks again.
+    fs::remove(data / copied[0]);
+    Restart();
+    log.TakeErrors();
+    ASSERT_THAT(Pages(), ElementsAre("LoginPage", "CommonConfirmPage"));
+    {
+        const ImmutableSpare immutable(true);
         Tap("CommonConfirmPage/content/bg/btnCancel");
     }
     ExpectNoticeInView();
-    EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "无法重新开始");
-    EXPECT_EQ(Text(Notice), "上一次的存档无法另存，\n已改用它继续，进度稍有回退。");
+    EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "无法另存，没有重新开始");
+    EXPECT_EQ(Text(Notice), "游戏从上一次的存档继续，进度稍有回退。");
     Shot("save-missing-spare-kept-refused");
     log.TakeErrors();
     Tap("CommonConfirmPage/content/bg/btnConfirm");
@@ -311,11 +332,12 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     EXPECT_EQ(RoleManager::role().name(), "林远");
     saveTwiceAndRestart();
 
-    // Where starting over cannot keep the spare and a save has arrived meanwhile, that save is played, and
-    // the player hears so, and where the spare still lies.
-    // As the system answers an immutable spare: a taken name is refused before the spare's immutability.
+    // Where starting over can keep the spare neither way and a save has arrived meanwhile, that save is
+    // played, and the player hears so, where the spare still lies, and that no save of this game goes over
+    // it. As the system answers an immutable spare: a taken name is refused before the spare's immutability.
     struct ImmutableSpareBesideASave : Engine::Files::Interceptor {
         int Before(Engine::Files::Step step, const fs::path& path) override {
+            if (step == Engine::Files::Step::Create) return ENOSPC;
             if (step != Engine::Files::Step::Rename || path.extension() != ".tmp") return 0;
             // The second rename is the one into the save's name.
             return ++renames == 2 ? EEXIST : EPERM;
@@ -329,15 +351,23 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
         Tap("CommonConfirmPage/content/bg/btnCancel");
     }
     ExpectNoticeInView();
-    EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "存档已回来");
-    EXPECT_THAT(Lines(Text(Notice)), ElementsAre("存档在此期间回到了原处，游戏从它继续。",
-                                                 "上一次的存档无法另存，仍在数据文件夹中：", DataFolder(),
-                                                 "PlayerData.bytes.tmp", "下次存档时会覆盖它。"));
+    EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "无法另存，没有重新开始");
+    EXPECT_THAT(Lines(Text(Notice)),
+                ElementsAre("存档在此期间回到了原处，游戏从它继续。", "上一次的存档无法另存，仍在数据文件夹中：",
+                            DataFolder(), "PlayerData.bytes.tmp", "这次游戏不会覆盖它，",
+                            "请在下次打开游戏前把它移到别处。"));
+    EXPECT_EQ(robot().Find(Notice)->view().GetOr<double>("lineCount"), 6);
     Shot("save-missing-spare-kept-refused-save-arrived");
     log.TakeErrors();
     Tap("CommonConfirmPage/content/bg/btnConfirm");
     ASSERT_THAT(Pages(), ElementsAre("MainPage2"));
     EXPECT_EQ(RoleManager::role().name(), "林远");
+    const auto left = Engine::Files::Read(data / "PlayerData.bytes.tmp");
+    for (int saves = 0; saves < 2; ++saves) {
+        Give(2011001, 1);
+        RunFrame();
+    }
+    EXPECT_EQ(Engine::Files::Read(data / "PlayerData.bytes.tmp"), left) << "a save went over the spare";
     saveTwiceAndRestart();
 
     // The name that the question gave is taken before the player starts over: the spare is kept under the

@@ -40,36 +40,21 @@ void LoginPage::OnOpen() {
     if (!found) return;
     const auto* const lone = std::get_if<Recovered::LoneSpareFound>(&*found);
     if (!lone) return OpenRecoveryNotice(*found);
-    // Either choice goes straight in, once the player has read what else it did.
-    const auto choose = [this, asked = lone->keptAs](bool isGoingOn) {
-        std::optional<std::filesystem::path> kept;
+    // Either choice goes straight in, once the player has read what else it did, if anything.
+    const auto choose = [this](bool isGoingOn) {
+        std::optional<SqlManager::Choice> done;
         std::exception_ptr failure;
         Engine::Log::Guard([&] {
             try {
-                if (isGoingOn) {
-                    SqlManager::GoOnFromLoneSpare();
-                } else {
-                    kept = SqlManager::StartOverBesideLoneSpare();
-                }
+                done = isGoingOn ? SqlManager::GoOnFromLoneSpare() : SqlManager::StartOverBesideLoneSpare();
             } catch (const std::exception&) {
                 failure = std::current_exception();
                 throw;
             }
         });
         if (failure) return RefuseUnreadableSave(failure);
-        const auto enter = [this] { Login(); };
-        // A save that arrived meanwhile is the one played, and the player hears what became of the spare; so
-        // too where starting over could not keep the spare and went on from what arrived.
-        if (const auto arrived = SqlManager::TakeRecovery()) return OpenRecoveryNotice(*arrived, enter);
-        if (!isGoingOn && !kept) {
-            return OpenCommonNoticePage("无法重新开始",
-                                        "上一次的存档无法另存，\n已改用它继续，进度稍有回退。", enter);
-        }
-        if (kept && *kept != asked) {
-            const auto notice = KeptElsewhere(*kept);
-            return OpenCommonNoticePage(notice.title, notice.text, enter);
-        }
-        Login();
+        if (!done->told) return Login();
+        OpenRecoveryNotice(*done->told, [this] { Login(); });
     };
     const auto question = NoticeOf(*lone);
     OpenCommonChoicePage(question.title, question.text, {"继续上一次", "重新开始"}, choose);

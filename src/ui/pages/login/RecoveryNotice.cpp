@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <variant>
 
+#include "core/text/Elide.h"
 #include "core/text/Utf8.h"
 #include "engine/Runtime.h"
 #include "store/SqlManager.h"
@@ -14,15 +16,25 @@
 
 namespace {
 
+/// The file's name, on a line of its own: one too wide for the dialog, as a name with a date and a count
+/// can be, loses its middle.
 std::string FileName(const std::filesystem::path& file) {
-    return Utf8::Sanitize(file.filename().string());
+    return Utf8::Encode(
+        Elide::Middle(Utf8::Decode(Utf8::Sanitize(file.filename().string())), FitsADialogLine()));
+}
+
+/// Where the damaged save lies that the spare was to replace, after what is told of a save that arrived.
+std::string DamagedLines(const std::optional<std::filesystem::path>& damaged) {
+    if (!damaged) return {};
+    return fmt::format("\n受损的存档留在{}\n{}", FolderOf(*damaged), FileName(*damaged));
 }
 
 }  // namespace
 
 Notice NoticeOf(const Recovered::LoneSpareKept& found) {
-    return {"存档已回来", fmt::format("存档在此期间回到了原处，游戏从它继续。\n上一次的存档另存在{}\n{}",
-                                      FolderOf(found.keptAs), FileName(found.keptAs))};
+    return {"存档已回来",
+            fmt::format("存档在此期间回到了原处，游戏从它继续。\n上一次的存档另存在{}\n{}{}",
+                        FolderOf(found.keptAs), FileName(found.keptAs), DamagedLines(found.damaged))};
 }
 
 Notice NoticeOf(const Recovered::SpareOpened& found) {
@@ -64,14 +76,21 @@ Notice NoticeOf(const Recovered::ArrivalKept& found) {
 Notice NoticeOf(const Recovered::LoneSpareLeft& found) {
     return {
         "存档已回来",
-        fmt::format(
-            "存档在此期间回到了原处，游戏从它继续。\n上一次的存档无法另存，仍在{}\n{}\n下次存档时会覆盖它。",
-            FolderOf(found.spare), FileName(found.spare))};
+        fmt::format("存档在此期间回到了原处，游戏从它继续。\n上一次的存档无法另存，仍在{}\n{}\n这次游戏不会覆盖"
+                    "它，\n请在下次打开游戏前把它移到别处。{}",
+                    FolderOf(found.spare), FileName(found.spare), DamagedLines(found.damaged))};
 }
 
-Notice KeptElsewhere(const std::filesystem::path& kept) {
+Notice NoticeOf(const Recovered::KeptElsewhere& found) {
     return {"存档已另存", fmt::format("原定的名字在此期间被占用了，\n上一次的存档另存在{}\n{}",
-                                      FolderOf(kept), FileName(kept))};
+                                      FolderOf(found.keptAs), FileName(found.keptAs))};
+}
+
+/// The title says first that the game did not start over, and why; the text says what it did instead.
+Notice NoticeOf(const Recovered::NotStartedOver& found) {
+    const auto title = "无法另存，没有重新开始";
+    if (!found.instead) return {title, "游戏从上一次的存档继续，进度稍有回退。"};
+    return {title, std::visit([](const auto& kind) { return NoticeOf(kind).text; }, *found.instead)};
 }
 
 namespace {

@@ -26,7 +26,8 @@ Notice NoticeOf(const Recovered::LoneSpareLeft& found);
 Notice NoticeOf(const Recovered::ArrivalKept& found);
 /// Where the player who started over finds the spare, kept under another name than the question gave,
 /// which had been taken meanwhile.
-Notice KeptElsewhere(const std::filesystem::path& kept);
+Notice NoticeOf(const Recovered::KeptElsewhere& found);
+Notice NoticeOf(const Recovered::NotStartedOver& found);
 /// That the save which arrived while the player was asked cannot be read, for the reason of `failure`, in the
 /// words of the start's refusal, and where the file behind the save's name `save` lies.
 Notice UnreadableArrivalNotice(const std::exception_ptr& failure, const std::filesystem::path& save);
