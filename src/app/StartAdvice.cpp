@@ -21,15 +21,10 @@ struct Stop {
     std::string line;
 };
 
-/// The name of the spare that a start reads where there is no save, if it lies in the data folder: beside
-/// the file that the save's name leads to. A save's name that leads nowhere, such as a link to itself, has
-/// none.
+/// The name of the spare that a start reads where there is no save, if it lies in the data folder.
 std::optional<std::filesystem::path> SpareName(const std::filesystem::path& dataFolder) {
-    try {
-        const auto spare = Engine::Files::SpareBeside(dataFolder / SqlManager::SaveName);
-        if (IsIn(spare, dataFolder)) return spare.filename();
-    } catch (const std::exception&) {
-    }
+    const auto spare = SpareOf(dataFolder);
+    if (spare && IsIn(*spare, dataFolder)) return spare->filename();
     return std::nullopt;
 }
 

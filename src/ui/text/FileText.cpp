@@ -13,16 +13,6 @@ namespace {
 using Engine::Files::Unfit;
 using Engine::Files::Unreadable;
 
-/// The name of the spare that a start reads where there is no save: beside the file that the save's name
-/// leads to. A save's name that leads nowhere, such as a link to itself, has no spare that a start reads.
-std::optional<std::filesystem::path> SpareName(const std::filesystem::path& dataFolder) {
-    try {
-        return Engine::Files::SpareBeside(dataFolder / SqlManager::SaveName).filename();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 /// What stands there, as the end of "是一个…".
 const char* KindOf(Unfit::Kind kind) {
     switch (kind) {
@@ -86,7 +76,7 @@ FileTrouble TroubleOf(const Unreadable& error, const std::filesystem::path& data
     // The lock is opened, never read, and the spare is read only where there is no save, as a plain file.
     if (name == SqlManager::SaveName) {
         trouble.file = "存档 " + shownName;
-    } else if (name == SpareName(dataFolder)) {
+    } else if (const auto spare = SpareOf(dataFolder); spare && name == spare->filename()) {
         trouble.file = "上一次的存档 " + shownName;
         trouble.isSpare = true;
     } else if (name == "Preferences.json") {
@@ -109,4 +99,12 @@ std::string FolderShown(const std::filesystem::path& folder) {
     whole = whole.lexically_normal();
     if (!whole.has_filename() && whole.has_relative_path()) whole = whole.parent_path();
     return Utf8::Sanitize(whole.string());
+}
+
+std::optional<std::filesystem::path> SpareOf(const std::filesystem::path& dataFolder) {
+    try {
+        return Engine::Files::SpareBeside(dataFolder / SqlManager::SaveName);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/files/Files.h"
@@ -26,3 +27,7 @@ FileTrouble TroubleOf(const Engine::Files::Unreadable& error, const std::filesys
 /// A folder as the player finds it: whole from the root, in UTF-8 whatever its bytes, and without a
 /// separator at its end.
 std::string FolderShown(const std::filesystem::path& folder);
+
+/// The spare that a start reads where there is no save in `dataFolder`: beside the file that the save's name
+/// leads to. A save's name that leads nowhere, such as a link to itself, has none.
+std::optional<std::filesystem::path> SpareOf(const std::filesystem::path& dataFolder);
