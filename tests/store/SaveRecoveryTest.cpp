@@ -403,8 +403,7 @@ TEST_F(SaveRecoveryTest, ALoneSpareWaitsForThePlayersChoiceAndIsNeverLost) {
         SCOPED_TRACE(row.what);
         PlayerPrefs::SetInt("BgmState", 1);
         StopServices();
-        for (const auto& entry : fs::directory_iterator(environment.dataFolder))
-            if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+        RemoveSaveFiles();
         std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
         StartServices();
         ASSERT_TRUE(SqlManager::IsAskingAboutLoneSpare());
@@ -517,8 +516,7 @@ TEST_F(SaveRecoveryTest, ASpareThatCannotBeReadIsNeverWrittenOver) {
         for (const auto& row : rows) {
             SCOPED_TRACE(fmt::format("{}, {}", isSaveDamaged ? "damaged" : "missing", row.what));
             StopServices();
-            for (const auto& entry : fs::directory_iterator(environment.dataFolder))
-                if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+            RemoveSaveFiles();
             std::ofstream(SaveFile(".tmp"), std::ios::binary) << "the only copy";
             if (!row.error) fs::resize_file(SaveFile(".tmp"), Engine::Files::ReadBound + 1);
             const auto size = fs::file_size(SaveFile(".tmp"));
@@ -587,8 +585,7 @@ TEST_F(SaveRecoveryTest, AStartCutShortWhileItSetsADamagedSaveAsideLosesNoCopy) 
                 SCOPED_TRACE(fmt::format("link error {}, {} spare, cut before rename {}", linkError,
                                          isGood ? "good" : "bad", cut));
                 StopServices();
-                for (const auto& entry : fs::directory_iterator(environment.dataFolder))
-                    if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+                RemoveSaveFiles();
                 const auto spare = isGood ? Golden("bytes") : badSpare;
                 Engine::Files::Replace(SaveFile(), spare);
                 Engine::Files::Replace(SaveFile(), damaged);
@@ -641,8 +638,7 @@ TEST_F(SaveRecoveryTest, ANameTakenWhileADamagedSaveIsSetAsideGivesWayToTheNextF
     for (const auto& [spare, kind] : spares) {
         SCOPED_TRACE(spare);
         StopServices();
-        for (const auto& entry : fs::directory_iterator(environment.dataFolder))
-            if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+        RemoveSaveFiles();
         if (spare == std::string("good"))
             std::ofstream(SaveFile(".tmp"), std::ios::binary) << Golden("bytes");
         if (spare == std::string("bad")) std::ofstream(SaveFile(".tmp"), std::ios::binary) << "not a save";
@@ -706,8 +702,7 @@ TEST_F(SaveRecoveryTest, GoingOnInMemoryKeepsTheSpareWholeUntilASaveStands) {
                                Step::OpenFolder, Step::FlushFolder}) {
             SCOPED_TRACE(fmt::format("{}, cut at step {}", std::strerror(error), static_cast<int>(cut)));
             StopServices();
-            for (const auto& entry : fs::directory_iterator(environment.dataFolder))
-                if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+            RemoveSaveFiles();
             std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
             StartServices();
             log.TakeErrors();
@@ -761,8 +756,7 @@ TEST_F(SaveRecoveryTest, AFileThatAppearsBeforeTheFirstSaveOfAGameThatHadNoneIsK
         for (const auto* arriving : {"good", "damaged"}) {
             SCOPED_TRACE(fmt::format("start {}, {} arrival", static_cast<int>(start), arriving));
             StopServices();
-            for (const auto& entry : fs::directory_iterator(environment.dataFolder))
-                if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+            RemoveSaveFiles();
             if (start == Start::StartOver || start == Start::GoOnInMemory)
                 std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
             if (start == Start::DamagedWithoutSpare) std::ofstream(SaveFile(), std::ios::binary) << damaged;
@@ -877,8 +871,7 @@ TEST_F(SaveRecoveryTest, AStartOverKeepsASpareThatCannotBeRenamedByACopyOrTellsT
         SCOPED_TRACE(
             fmt::format("{} arrival, {} copies refused", row.isArriving ? "an" : "no", row.refusedCopies));
         StopServices();
-        for (const auto& entry : fs::directory_iterator(environment.dataFolder))
-            if (entry.path().filename().string().starts_with("PlayerData")) fs::remove(entry);
+        RemoveSaveFiles();
         std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
         StartServices();
         log.TakeErrors();

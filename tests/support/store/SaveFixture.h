@@ -49,6 +49,12 @@ protected:
         return environment.dataFolder / ("PlayerData.bytes" + suffix);
     }
 
+    /// Removes every file of the save's, with whatever earlier writes and recoveries left beside it.
+    void RemoveSaveFiles() const {
+        for (const auto& entry : std::filesystem::directory_iterator(environment.dataFolder))
+            if (entry.path().filename().string().starts_with("PlayerData")) std::filesystem::remove(entry);
+    }
+
     void RestartWith(std::string_view saveBytes) {
         StopServices();
         Engine::Files::Replace(SaveFile(), saveBytes);
