@@ -162,8 +162,22 @@ SaveRecovery::Chosen SaveRecovery::Start() {
     writing_ = bytes ? Writing::OverTheLast : Writing::First;
     auto save = bytes ? Open(bytes) : FindLoneSpare();
     if (save.isDamaged) save = SetDamagedSaveAside();
-    if (writing_ == Writing::OverTheLast) ClearFreshNames(*save.store);
+    if (writing_ == Writing::OverTheLast) {
+        ClearFreshNames(*save.store);
+        if (IsSpareAnotherRoles(*save.store)) writing_ = Writing::BesideAnOnlySpare;
+    }
     return {.store = save.store, .isNewPlayer = !save.isExist};
+}
+
+bool SaveRecovery::IsSpareAnotherRoles(const JsonSql& standing) const {
+    // A spare that the game could keep neither by a rename nor by a copy, beside a save that arrived, stays
+    // where it is; the game that left it there wrote no save over it, and neither does any later one.
+    const auto spare = Engine::Files::SpareBeside(Engine::Files::Behind(save_));
+    const auto found = OpenEarlierSave(spare);
+    if (found.state != EarlierSave::State::Opens || RoleOf(*found.opened.store) == RoleOf(standing))
+        return false;
+    Log::Info(fmt::format("{} holds another role than the save, and no save goes over it", spare.string()));
+    return true;
 }
 
 SaveRecovery::Opened SaveRecovery::Open(const std::optional<std::string>& bytes) const {
@@ -304,15 +318,23 @@ SaveRecovery::Choice SaveRecovery::PlayArrival(const LoneSpare& lone, const std:
 
 SaveRecovery::Choice SaveRecovery::StartOver() {
     if (!loneSpare_) throw std::logic_error("There is no spare left alone to keep");
-    const auto kept = KeepLoneSpare(*loneSpare_);
+    const auto asked = loneSpare_->keptAs;
+    auto kept = KeepLoneSpare(*loneSpare_);
     if (!kept) {
         // Starting over would leave the only copy at the name that the next save goes through.
         Log::Error("The player chose to start over, but the save before cannot be kept; the game goes on");
         auto went = GoOn();
-        went.told = Recovered::NotStartedOver{.instead = InsteadOf(went.told)};
-        return went;
+        // Beside a save that arrived meanwhile the spare is tried once more, and a keep that works then lets
+        // the player start over after all: the arrival is kept as any arrival before a first save.
+        const auto* const keptBeside =
+            went.told ? std::get_if<Recovered::LoneSpareKept>(&*went.told) : nullptr;
+        if (!keptBeside || keptBeside->damaged) {
+            went.told = Recovered::NotStartedOver{.instead = InsteadOf(went.told)};
+            return went;
+        }
+        kept = keptBeside->keptAs;
     }
-    const auto asked = std::exchange(loneSpare_, std::nullopt)->keptAs;
+    loneSpare_.reset();
     writing_ = Writing::First;
     Log::Info(fmt::format("The player starts over; the save before is kept as {}", kept->string()));
     Choice choice{.outcome =

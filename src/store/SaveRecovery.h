@@ -220,6 +220,9 @@ private:
     void PlaceFirstSave(std::string_view bytes, const std::function<void()>& tell);
     /// Removes the fresh names beside the save that no copy needs: `standing` is the save's store.
     void ClearFreshNames(const JsonSql& standing) const;
+    /// Whether the spare beside the save holds a role other than `standing`'s, the save's store: then it may
+    /// be that role's only copy.
+    bool IsSpareAnotherRoles(const JsonSql& standing) const;
 
     std::filesystem::path save_;
     MakeStore makeStore_;

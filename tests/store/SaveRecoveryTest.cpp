@@ -819,18 +819,21 @@ namespace {
 TEST_F(SaveRecoveryTest, AStartOverKeepsASpareThatCannotBeRenamedByACopyOrTellsThatItDidNot) {
     namespace fs = std::filesystem;
     using WentOn = SqlManager::WentOn;
-    /// As the system answers for an immutable spare (a taken name is refused before the immutability), on a
-    /// disk that refuses the first `creates` new files.
+    /// As the system answers for a spare that is immutable for its first `refusals` renames (a taken name is
+    /// refused before the immutability), on a disk that refuses the first `creates` new files.
     struct ImmutableSpare : Engine::Files::Interceptor {
-        ImmutableSpare(fs::path name, int refused) : save(std::move(name)), creates(refused) {}
+        ImmutableSpare(fs::path name, int refused, int refusedRenames)
+            : save(std::move(name)), creates(refused), refusals(refusedRenames) {}
         int Before(Step step, const fs::path& path) override {
             if (step == Step::Create && creates-- > 0) return ENOSPC;
             if (step != Step::Rename || path.extension() != ".tmp") return 0;
             // The second rename is the one into the save's name.
-            return ++renames == 2 && fs::exists(save) ? EEXIST : EPERM;
+            if (++renames == 2 && fs::exists(save)) return EEXIST;
+            return renames <= refusals ? EPERM : 0;
         }
         fs::path save;
         int creates;
+        int refusals;
         int renames = 0;
     };
     const auto roleIn = [](const std::string& bytes) -> std::string {
@@ -859,6 +862,7 @@ TEST_F(SaveRecoveryTest, AStartOverKeepsASpareThatCannotBeRenamedByACopyOrTellsT
         int refusedCopies;
         std::size_t outcome;
         std::optional<std::size_t> instead;  // what the notice tells besides not starting over
+        int refusedRenames = 99;
     };
     const Row rows[] = {
         {false, 0, OutcomeIndex<WentOn::StartedOver>(), {}},
@@ -866,10 +870,12 @@ TEST_F(SaveRecoveryTest, AStartOverKeepsASpareThatCannotBeRenamedByACopyOrTellsT
         {false, 1, OutcomeIndex<WentOn::InMemory>(), {}},
         {true, 2, OutcomeIndex<WentOn::SaveArrived>(),
          Recovered::Instead(Recovered::LoneSpareLeft{}).index()},
+        // Neither kept at first; beside the arrival, the rename tried once more works.
+        {true, 1, OutcomeIndex<WentOn::StartedOver>(), {}, 1},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(
-            fmt::format("{} arrival, {} copies refused", row.isArriving ? "an" : "no", row.refusedCopies));
+        SCOPED_TRACE(fmt::format("{} arrival, {} copies and {} renames refused", row.isArriving ? "an" : "no",
+                                 row.refusedCopies, row.refusedRenames));
         StopServices();
         RemoveSaveFiles();
         std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
@@ -880,7 +886,7 @@ TEST_F(SaveRecoveryTest, AStartOverKeepsASpareThatCannotBeRenamedByACopyOrTellsT
 
         std::optional<SqlManager::Choice> done;
         {
-            const ImmutableSpare immutable(SaveFile(), row.refusedCopies);
+            const ImmutableSpare immutable(SaveFile(), row.refusedCopies, row.refusedRenames);
             done = SqlManager::StartOverBesideLoneSpare();
         }
         EXPECT_EQ(done->outcome.index(), row.outcome);
@@ -913,6 +919,15 @@ TEST_F(SaveRecoveryTest, AStartOverKeepsASpareThatCannotBeRenamedByACopyOrTellsT
         if (row.isArriving) {
             EXPECT_TRUE(roles.contains("林远")) << "No file holds the arrival's role";
         }
+        // Nor do the saves of a later start, which finds the spare beside the save, go over it.
+        StopServices();
+        StartServices();
+        for (int saves = 0; saves < 2; ++saves) {
+            AddItem();
+            RunFrame();
+            Wait(2);
+        }
+        EXPECT_TRUE(rolesOnDisk().contains(spareRole)) << "A later start wrote over the spare's role";
         log.TakeErrors();
     }
 }

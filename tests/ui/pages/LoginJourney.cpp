@@ -352,10 +352,10 @@ TEST_F(DamagedSaveJourney, ASpareLeftAloneIsTakenBackOrKeptAsideAsThePlayerChoos
     }
     ExpectNoticeInView();
     EXPECT_EQ(Text("CommonConfirmPage/content/bg/txtTitle"), "无法另存，没有重新开始");
-    EXPECT_THAT(Lines(Text(Notice)),
-                ElementsAre("存档在此期间回到了原处，游戏从它继续。",
-                            "上一次的存档无法另存，仍在数据文件夹中：", DataFolder(), "PlayerData.bytes.tmp",
-                            "这次游戏不会覆盖它，", "请在下次打开游戏前把它移到别处。"));
+    EXPECT_THAT(
+        Lines(Text(Notice)),
+        ElementsAre("存档在此期间回到了原处，游戏从它继续。", "上一次的存档无法另存，仍在数据文件夹中：",
+                    DataFolder(), "PlayerData.bytes.tmp", "游戏不会覆盖它，", "但请把它移到别处保管。"));
     EXPECT_EQ(robot().Find(Notice)->view().GetOr<double>("lineCount"), 6);
     Shot("save-missing-spare-kept-refused-save-arrived");
     log.TakeErrors();

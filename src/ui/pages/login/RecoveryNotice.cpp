@@ -76,7 +76,7 @@ Notice NoticeOf(const Recovered::ArrivalKept& found) {
 Notice NoticeOf(const Recovered::LoneSpareLeft& found) {
     return {"存档已回来",
             fmt::format("存档在此期间回到了原处，游戏从它继续。\n上一次的存档无法另存，仍在{}\n{}\n"
-                        "这次游戏不会覆盖它，\n请在下次打开游戏前把它移到别处。{}",
+                        "游戏不会覆盖它，\n但请把它移到别处保管。{}",
                         FolderOf(found.spare), FileName(found.spare), DamagedLines(found.damaged))};
 }
 
