@@ -436,16 +436,21 @@ void SaveRecovery::PlaceFirstSave(std::string_view bytes, const std::function<vo
         // where before the save takes its place. Where it keeps its name too, the save takes that in one
         // step, so that a kill at any moment leaves it at the save's name or told.
         auto kept = FreeKeptName(file);
-        const auto how = UnderAFreeName([&] { return Engine::Files::Keep(file, kept); },
-                                        [&] { kept = FreeKeptName(file); });
+        std::optional<Engine::Files::Kept> how;
+        try {
+            how = UnderAFreeName([&] { return Engine::Files::Keep(file, kept); },
+                                 [&] { kept = FreeKeptName(file); });
+        } catch (const std::system_error& error) {
+            // It has gone again before it could be kept, as a sync client may write a file and remove it.
+            if (error.code() != std::errc::no_such_file_or_directory) throw;
+            continue;
+        }
         told_ = Recovered::ArrivalKept{.keptAs = kept};
         Log::Error(fmt::format("A file appeared at {} before the first save, and has been kept as {}",
                                file.string(), kept.string()));
         if (tell) tell();
-        if (how == Engine::Files::Kept::ByLink) {
-            first.TakeOver(file);
-            break;
-        }
+        // Another file that has taken the name since is found by the next look, and kept as this one.
+        if (how == Engine::Files::Kept::ByLink && first.TakeOver(file, kept)) break;
     }
     // The bytes stand at the name, whatever fails after: every later save goes over them.
     writing_ = Writing::OverTheLast;

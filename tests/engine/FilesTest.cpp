@@ -435,10 +435,19 @@ TEST_F(FilesTest, AWriteWhereNoFileStandsLeavesTheSpareWholeAndAPlacedOneReplace
                 ThrowsMessage<std::system_error>(HasSubstr("File exists")));
     {
         Files::Placing placing(file, "mine");
-        placing.TakeOver(file);
+        // A file that takes the name after the keep, by a move, is not taken over.
+        folder.Write("incoming", "moved in");
+        fs::rename(folder.Path() / "incoming", file);
+        EXPECT_FALSE(placing.TakeOver(file, folder.Path() / "save.kept"));
+        EXPECT_EQ(Files::Read(file), "moved in");
+        EXPECT_TRUE(Files::Keep(file, folder.Path() / "save.kept2") == Files::Kept::ByLink);
+        EXPECT_TRUE(placing.TakeOver(file, folder.Path() / "save.kept2"));
     }
     EXPECT_EQ(Files::Read(file), "mine");
     EXPECT_EQ(Files::Read(folder.Path() / "save.kept"), "arrived");
+    EXPECT_EQ(Files::Read(folder.Path() / "save.kept2"), "moved in");
+    EXPECT_EQ(names(), (std::set<std::string>{"save", "save.kept", "save.kept2", "save.tmp"}));
+    fs::remove(folder.Path() / "save.kept2");
     fs::remove(folder.Path() / "save.kept");
     {
         const FailingCalls refused({{Files::Step::Link, EPERM}});

@@ -1069,35 +1069,49 @@ protected:
 /// Where the file system cannot link, a file that appears at the save's name once the damaged save has
 /// left it is not renamed over: it is read as a start reads a save, and the spare is kept beside it.
 TEST_F(RecoveredFilesTest, AFileThatArrivesWhileADamagedSaveIsSetAsideIsRead) {
-    struct NoLinks : Engine::Files::Interceptor {
-        NoLinks(fs::path name, std::string bytes) : save(std::move(name)), arrival(std::move(bytes)) {}
+    /// Puts the arrival in place of whatever stands at the save's name, as a move does, before the rename
+    /// that gives the spare the save's name; and refuses links where `isLinkRefused`.
+    struct Arriving : Engine::Files::Interceptor {
+        Arriving(fs::path name, std::string bytes, bool isRefused, int rename)
+            : save(std::move(name)), arrival(std::move(bytes)), isLinkRefused(isRefused), arrivesAt(rename) {}
         int Before(Step step, const fs::path&) override {
-            if (step == Step::Rename && ++renames == 2) std::ofstream(save, std::ios::binary) << arrival;
-            return step == Step::Link ? EPERM : 0;
+            if (step == Step::Rename && ++renames == arrivesAt) {
+                const auto incoming = save.string() + ".incoming";
+                std::ofstream(incoming, std::ios::binary) << arrival;
+                fs::rename(incoming, save);
+            }
+            return step == Step::Link && isLinkRefused ? EPERM : 0;
         }
         fs::path save;
         std::string arrival;
+        bool isLinkRefused;
+        int arrivesAt;
         int renames = 0;
     };
     const auto arrived = SaveOf("乙角");
     const auto spare = SaveOf("林远");
     const auto damaged = AesTools::EncryptString("{\"a\":");
-    StopServices();
-    ClearFolder();
-    std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
-    std::ofstream(SaveFile(), std::ios::binary) << damaged;
-    {
-        const NoLinks noLinks(SaveFile(), arrived);
-        StartServices();
+    // Without links the damaged save is renamed away first; with them, it keeps its name until the spare
+    // takes it in one step, over whatever has taken it since the link.
+    for (const bool isLinkRefused : {true, false}) {
+        SCOPED_TRACE(isLinkRefused ? "links refused" : "links made");
+        StopServices();
+        ClearFolder();
+        std::ofstream(SaveFile(".tmp"), std::ios::binary) << spare;
+        std::ofstream(SaveFile(), std::ios::binary) << damaged;
+        {
+            const Arriving arriving(SaveFile(), arrived, isLinkRefused, isLinkRefused ? 2 : 1);
+            StartServices();
+        }
+        EXPECT_FALSE(SqlManager::IsNewPlayer());
+        EXPECT_EQ(RoleName(), "乙角");
+        EXPECT_TRUE(Engine::Files::Read(SaveFile()) == arrived) << "The arrival has been replaced";
+        EXPECT_THAT(Kept(), SizeIs(1));
+        for (const auto& name : Kept()) {
+            EXPECT_EQ(Engine::Files::Read(environment.dataFolder / name), spare);
+        }
+        log.TakeErrors();
     }
-    EXPECT_FALSE(SqlManager::IsNewPlayer());
-    EXPECT_EQ(RoleName(), "乙角");
-    EXPECT_TRUE(Engine::Files::Read(SaveFile()) == arrived) << "The arrival has been replaced";
-    EXPECT_THAT(Kept(), SizeIs(1));
-    for (const auto& name : Kept()) {
-        EXPECT_EQ(Engine::Files::Read(environment.dataFolder / name), spare);
-    }
-    log.TakeErrors();
 }
 
 /// Once the first save stands at the name, it is placed, whatever fails after: the retry does not take
@@ -1219,6 +1233,33 @@ TEST_F(RecoveredFilesTest, GoingOnBesideAnArrivalThatHasGoneTriesTheRenameAgain)
     EXPECT_EQ(RoleName(), "林远");
     EXPECT_EQ(Engine::Files::Read(SaveFile()), spare);
     log.TakeErrors();
+}
+
+/// The same on the first save's way: a file that is gone again before it can be kept leaves the name to the
+/// save at once, with no failing save.
+TEST_F(RecoveredFilesTest, AFirstSaveBesideAnArrivalThatHasGoneTakesTheNameAtOnce) {
+    struct Fleeting : Engine::Files::Interceptor {
+        explicit Fleeting(fs::path name) : save(std::move(name)) {}
+        int Before(Step step, const fs::path&) override {
+            if (step == Step::Rename && renames++ == 0) return EEXIST;
+            // The keep's link finds nothing to link.
+            if (step == Step::Link) fs::remove(save);
+            return 0;
+        }
+        fs::path save;
+        int renames = 0;
+    };
+    StopServices();
+    ClearFolder();
+    StartServices();
+    {
+        const Fleeting fleeting(SaveFile());
+        AddPlayer();
+        RunFrame();
+    }
+    EXPECT_TRUE(Engine::Files::Read(SaveFile()).has_value()) << "The first save did not take the name";
+    EXPECT_THAT(Kept(), IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), Not(Contains(HasSubstr("cannot"))));
 }
 
 /// Fresh names that a kill left are cleared once a save stands that signs in, unless one holds another

@@ -294,6 +294,37 @@ Renamed RenameNoReplace(const path& file, const path& to, const path& named) {
                : Renamed::No;
 }
 
+/// Whether `one` and `other` are two names of one file.
+bool IsSameFile(const path& one, const path& other) {
+    struct stat first {};
+    struct stat second {};
+    return ::lstat(one.c_str(), &first) == 0 && ::lstat(other.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+/// Gives `from` the name `to` in one step, over the file that stands there, which has the second name `kept`,
+/// and says whether it did. The two names are swapped, so that a file which has taken `to` since `kept` was
+/// given, and has no other name, is not lost: it is swapped back to `to`, unread, and `from` keeps its name.
+/// Where the file system cannot swap, `from` is renamed over whatever stands at `to`. Once `from` stands at
+/// `to`, what its old name leads to is only the kept file, whose second name it is, whatever fails after.
+bool TakeOverKept(const path& from, const path& to, const path& kept, const path& named) {
+    const int swapped = Attempted(Step::Rename, named, [&] {
+        return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE);
+    });
+    if (swapped < 0) {
+        if (errno != EINVAL && errno != ENOSYS) Fail(errno, "write", to);
+        Checked(Step::Rename, named, [&] { return ::rename(from.c_str(), to.c_str()); });
+        return true;
+    }
+    if (IsSameFile(from, kept)) {
+        Attempted(Step::Unlink, named, [&] { return ::unlink(from.c_str()); });
+        return true;
+    }
+    Checked(Step::Rename, named,
+            [&] { return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE); });
+    return false;
+}
+
 /// Opens the folder that holds `file` and flushes it, so that the names in it outlast a power cut.
 void FlushFolderOf(const path& file) {
     const path folderPath = std::filesystem::absolute(file).parent_path();
@@ -358,10 +389,12 @@ bool Placing::TakeUnlessTaken(const path& to) {
     return true;
 }
 
-void Placing::TakeOver(const path& to) {
+bool Placing::TakeOver(const path& to, const path& kept) {
     if (isNamed_) throw std::logic_error("The bytes have been given a name already");
-    Checked(Step::Rename, file_, [&] { return ::rename(fresh_.c_str(), to.c_str()); });
+    // Until the swap is undone, the fresh name may hold what stood at `to`: it is never unlinked then.
     isNamed_ = true;
+    isNamed_ = TakeOverKept(fresh_, to, kept, file_);
+    return isNamed_;
 }
 
 void Placing::Settle() const {
@@ -420,10 +453,8 @@ Replacement SetAside(const path& file, const path& aside, const std::optional<pa
     // first save over the replacement. Where the file system cannot link, for whatever reason it gives, they
     // are renamed; but a name that is taken is not renamed over, and nor is the file's name once it stands
     // empty: what appears there then is a file that nobody has read.
-    if (Keep(file, aside) == Kept::ByLink) {
-        Checked(Step::Rename, file, [&] { return ::rename(replacement->c_str(), file.c_str()); });
-        return Replacement::InPlace;
-    }
+    if (Keep(file, aside) == Kept::ByLink)
+        return TakeOverKept(*replacement, file, aside, file) ? Replacement::InPlace : Replacement::NameTaken;
     if (RenameNoReplace(*replacement, file, file) != Renamed::No) return Replacement::InPlace;
     if (errno == EEXIST) return Replacement::NameTaken;
     Fail(errno, "write", file);

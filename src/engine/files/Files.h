@@ -88,9 +88,11 @@ public:
     /// before the rename, and a file that appears between the two is replaced. Once the bytes have `to`, a
     /// fresh name that cannot be taken away is only a second name of theirs, tried again as this object goes.
     [[nodiscard]] bool TakeUnlessTaken(const std::filesystem::path& to);
-    /// Gives the bytes the name `to` in one step, over the file that stands there, which must be kept under a
-    /// name of its own already.
-    void TakeOver(const std::filesystem::path& to);
+    /// Gives the bytes the name `to` in one step, over the file that stands there, which has the second name
+    /// `kept` already, and says whether they have it now. A file that has taken `to` since, with no other
+    /// name, stays there unread, and the bytes keep their fresh name. Where the file system cannot swap two
+    /// names in one step, the bytes are renamed over whatever stands at `to`.
+    [[nodiscard]] bool TakeOver(const std::filesystem::path& to, const std::filesystem::path& kept);
     /// Flushes the folder, so that the name that the bytes took outlasts a power cut.
     void Settle() const;
 
@@ -160,7 +162,8 @@ enum class Replacement {
 /// Gives `file` the name `aside` instead, unless that is taken (then it throws with EEXIST), and puts
 /// `replacement`, if there is one, in its place. A crash at any moment leaves the old bytes or the
 /// replacement's at `file`'s name, and loses neither. The old bytes take their new name by a link where the
-/// file system can link, and the replacement then takes the file's name in one step; where it cannot, they
+/// file system can link, and the replacement then takes the file's name in one step, which swaps the two
+/// names and swaps them back where another file has taken the name since (`NameTaken`); where it cannot, they
 /// are renamed, which leaves the name empty until the replacement is renamed to it, never over a file that
 /// has appeared there meanwhile, as `RenameUnlessTaken` renames. Of two files to set aside, move first the
 /// one that no later start looks for.
