@@ -3,16 +3,25 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+usage="usage: ./test.sh [PRESET [CTEST OPTIONS]], where PRESET is release (the default), debug, sanitize or threads"
 preset=${1:-release}
 if [[ $preset == -* ]]; then
     echo "test.sh: a preset comes first, and the options of ctest after it: ./test.sh release $*" >&2
-    echo "usage: ./test.sh [PRESET [CTEST OPTIONS]], where PRESET is release (the default), debug, sanitize or threads" >&2
+    echo "$usage" >&2
     exit 2
 fi
-if [[ $preset == fuzz ]]; then
-    echo "test.sh: the fuzz preset has no tests to run; tools/fuzz.sh [SECONDS [TARGET...]] builds it and runs its targets" >&2
-    exit 2
-fi
+case $preset in
+    release | debug | sanitize | threads) ;;
+    fuzz)
+        echo "test.sh: the fuzz preset has no tests to run; tools/fuzz.sh [SECONDS [TARGET...]] builds it and runs its targets" >&2
+        exit 2
+        ;;
+    *)
+        echo "test.sh: there is no preset $preset" >&2
+        echo "$usage" >&2
+        exit 2
+        ;;
+esac
 source tools/packages.sh
 install_packages "${PACKAGES[@]}"
 
