@@ -154,8 +154,8 @@ OldName RenameUnlessTaken(const std::filesystem::path& file, const std::filesyst
 enum class Replacement {
     /// It took the file's name, or there was none.
     InPlace,
-    /// A file appeared at the file's name once the old bytes had left it, and it was not renamed over: the
-    /// replacement stays where it was.
+    /// A file appeared at the file's name once the old bytes had left it, or was moved there after their
+    /// link, and it was not renamed over: the replacement stays where it was.
     NameTaken,
 };
 
