@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "core/text/Elide.h"
+#include "core/text/LineBreaks.h"
 #include "engine/Log.h"
 #include "platform/QuitSignals.h"
 
@@ -187,23 +188,6 @@ void FoldInto(QQuickItem& item, int lines) {
     item.setProperty("text", QString::fromStdU32String(Elide::Middle(whole, fits)));
 }
 
-/// Where a reader pauses: a piece of a sentence ends after one of these, or at its end. A line always ends
-/// after a line break.
-bool IsPause(QChar character) {
-    return QStringView(u" ,，。;；!！?？\n").contains(character);
-}
-
-/// `sentence` cut after each pause.
-QStringList Pieces(const QString& sentence) {
-    QStringList pieces(QString{});
-    for (const auto character : sentence) {
-        pieces.back() += character;
-        if (IsPause(character)) pieces += QString();
-    }
-    if (pieces.back().isEmpty()) pieces.pop_back();
-    return pieces;
-}
-
 /// The pixels that `line` takes in `font` as a text item lays it out.
 qreal WidthOf(const QString& line, const QFont& font) {
     QTextLayout layout(line, font);
@@ -263,24 +247,12 @@ void FitOnScreen(QQuickWindow& window, const QString& folder) {
 void BreakAtPauses(QQuickItem& text, const QString& sentence) {
     const auto font = text.property("font").value<QFont>();
     const auto room = text.width();
-    const auto withoutEndSpace = [](const QString& line) {
-        return line.endsWith(u' ') ? line.chopped(1) : line;
-    };
-    QString laidOut;
-    QString line;
-    for (const auto& piece : Pieces(sentence)) {
-        if (!line.isEmpty() && WidthOf(withoutEndSpace(line + piece), font) > room) {
-            // The space where the line breaks gives way to the break.
-            laidOut += withoutEndSpace(line) + u'\n';
-            line.clear();
-        }
-        line += piece;
-        if (line.endsWith(u'\n')) {
-            laidOut += line;
-            line.clear();
-        }
-    }
-    text.setProperty("text", laidOut + line);
+    // Where a reader pauses, and a line break, which always ends a line.
+    const auto laidOut =
+        LineBreaks::AtPauses(sentence.toStdU32String(), U" ,，。;；!！?？\n", [&](std::u32string_view line) {
+            return WidthOf(QString::fromStdU32String(std::u32string(line)), font) <= room;
+        });
+    text.setProperty("text", QString::fromStdU32String(laidOut));
 }
 
 RefusalWindow::RefusalWindow(const std::string& advice, const std::string& detail, const std::string& folder)
