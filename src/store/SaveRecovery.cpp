@@ -172,7 +172,7 @@ SaveRecovery::Chosen SaveRecovery::Start() {
 bool SaveRecovery::IsSpareAnotherRoles(const JsonSql& standing) const {
     // A spare that the game could keep neither by a rename nor by a copy, beside a save that arrived, stays
     // where it is; the game that left it there wrote no save over it, and neither does any later one.
-    const auto spare = Engine::Files::SpareBeside(Engine::Files::Behind(save_));
+    const auto spare = Engine::Files::SpareBeside(save_);
     const auto found = OpenEarlierSave(spare);
     if (found.state != EarlierSave::State::Opens || RoleOf(*found.opened.store) == RoleOf(standing))
         return false;

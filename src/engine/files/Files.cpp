@@ -84,9 +84,13 @@ path Resolved(path file) {
     Fail(ELOOP, "write", file);
 }
 
+/// What a fresh name adds to the name of the file that it is written beside: a dash and six letters or
+/// digits, which the system picks in the place of the X.
+constexpr std::string_view FreshEnd = "-XXXXXX";
+
 /// Opens a fresh file for writing beside `name`, under a name that nothing else has, and returns that.
 int OpenFresh(path& name) {
-    std::string fresh = name.string() + "-XXXXXX";
+    std::string fresh = name.string() + std::string(FreshEnd);
     const int number = ::mkostemp(fresh.data(), O_CLOEXEC);
     if (number >= 0) name = std::move(fresh);
     return number;
@@ -427,12 +431,13 @@ path SpareBeside(const path& link) {
 }
 
 bool IsFreshNameOf(const path& name, const path& file) {
-    constexpr std::size_t letters = 6;
-    const auto own = file.filename().string() + "-";
+    const auto own = file.filename().string();
     const auto given = name.filename().string();
-    if (name.parent_path() != file.parent_path() || given.size() != own.size() + letters) return false;
-    if (!given.starts_with(own)) return false;
-    return std::all_of(given.begin() + static_cast<std::ptrdiff_t>(own.size()), given.end(),
+    if (name.parent_path() != file.parent_path() || given.size() != own.size() + FreshEnd.size())
+        return false;
+    if (!given.starts_with(own + FreshEnd.front())) return false;
+    // Letters or digits in the place of each X.
+    return std::all_of(given.begin() + static_cast<std::ptrdiff_t>(own.size() + 1), given.end(),
                        [](unsigned char letter) { return std::isalnum(letter) != 0; });
 }
 
